@@ -1,20 +1,16 @@
 #include "assets/AssetManager.h"
 
 #include "assets/AssetPath.h"
+#include "assets/JsonFile.h"
 #include "assets/Texture2D.h"
 #include "core/Log.h"
 #include "core/PropertyReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
 FAssetManager* GCurrentManager = nullptr;
-
-// Larger JSON files are refused before they are read: content files are small, a huge one is a mistake.
-constexpr std::uintmax_t MaxJsonFileBytes = 64u << 20;
 
 std::string Lower(std::string_view Text)
 {
@@ -218,44 +214,14 @@ const FAssetManager::FContentFile* FAssetManager::FindContentFile(const std::str
     return &Found->second;
 }
 
-std::string FAssetManager::DescribeFile(const FContentFile& Entry) const
+std::string FAssetManager::DescribeFile(const std::filesystem::path& File) const
 {
-    return "content/" + Entry.File.lexically_relative(ContentRoot).generic_string();
+    return "content/" + File.lexically_relative(ContentRoot).generic_string();
 }
 
 bool FAssetManager::ReadJsonFile(const FContentFile& Entry, FJson* Json, std::string* Error) const
 {
-    std::error_code Failure;
-    const std::uintmax_t Size = std::filesystem::file_size(Entry.File, Failure);
-    if (Failure || Size > MaxJsonFileBytes)
-    {
-        *Error = Failure ? Format("{}: cannot be read: {}", DescribeFile(Entry), Failure.message())
-                         : Format("{}: {} bytes is more than a content file may hold", DescribeFile(Entry), Size);
-        return false;
-    }
-    std::ifstream Stream(Entry.File, std::ios::binary);
-    std::stringstream Text;
-    Text << Stream.rdbuf();
-    if (!Stream)
-    {
-        *Error = Format("{}: cannot be read", DescribeFile(Entry));
-        return false;
-    }
-    try
-    {
-        *Json = FJson::parse(Text.str());
-    }
-    catch (const FJson::exception& Fault)
-    {
-        *Error = Format("{}: not valid JSON: {}", DescribeFile(Entry), Fault.what());
-        return false;
-    }
-    if (!Json->is_object())
-    {
-        *Error = Format("{}: expected a JSON object at the top, found {}", DescribeFile(Entry), DescribeJsonKind(*Json));
-        return false;
-    }
-    return true;
+    return LoadJsonFile(Entry.File, DescribeFile(Entry), *Json, *Error);
 }
 
 UObject* FAssetManager::FindObject(std::string_view Path) const

@@ -48,6 +48,8 @@ public:
     std::vector<UObject*> LoadAllAssets(std::string_view Root = "/Game/");
 
     const std::filesystem::path& GetContentRoot() const { return ContentRoot; }
+    // How messages name a content file: "content/Maps/Default.json".
+    std::string DescribeFile(const std::filesystem::path& File) const;
     // The file of a content path, if there is one ("/Game/Maps/Default" gives content/Maps/Default.json).
     std::filesystem::path FindFile(std::string_view Path) const;
 
@@ -84,7 +86,7 @@ private:
     void FinishPending();
     UObject* PreloadEntry(const std::string& Key, const FContentFile& Entry);
     bool ReadJsonFile(const FContentFile& Entry, FJson* Json, std::string* Error) const;
-    std::string DescribeFile(const FContentFile& Entry) const;
+    std::string DescribeFile(const FContentFile& Entry) const { return DescribeFile(Entry.File); }
 
     std::filesystem::path ContentRoot;
     FAssetManager* PreviousManager;
