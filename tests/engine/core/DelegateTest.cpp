@@ -22,13 +22,15 @@ TEST(MulticastDelegate, AListenerAddedDuringABroadcastWaitsForTheNextOne)
 {
     TMulticastDelegate<int32> Delegate;
     std::vector<std::string> Calls;
-    Delegate.AddLambda([&](int32 Value) {
-        Calls.push_back("first " + std::to_string(Value));
-        if (Value == 1)
+    Delegate.AddLambda(
+        [&](int32 Value)
         {
-            Delegate.AddLambda([&](int32 Later) { Calls.push_back("added " + std::to_string(Later)); });
-        }
-    });
+            Calls.push_back("first " + std::to_string(Value));
+            if (Value == 1)
+            {
+                Delegate.AddLambda([&](int32 Later) { Calls.push_back("added " + std::to_string(Later)); });
+            }
+        });
     Delegate.Broadcast(1);
     Delegate.Broadcast(2);
     EXPECT_EQ(Calls, (std::vector<std::string>{"first 1", "first 2", "added 2"}));
@@ -40,11 +42,13 @@ TEST(MulticastDelegate, AListenerRemovedDuringABroadcastIsNotCalledAfterwards)
     std::vector<std::string> Calls;
     FDelegateHandle Second;
     FDelegateHandle Self;
-    Self = Delegate.AddLambda([&] {
-        Calls.push_back("first");
-        Delegate.Remove(Second);
-        Delegate.Remove(Self);
-    });
+    Self = Delegate.AddLambda(
+        [&]
+        {
+            Calls.push_back("first");
+            Delegate.Remove(Second);
+            Delegate.Remove(Self);
+        });
     Second = Delegate.AddLambda([&] { Calls.push_back("second"); });
     Delegate.AddLambda([&] { Calls.push_back("third"); });
     Delegate.Broadcast();
@@ -57,13 +61,15 @@ TEST(MulticastDelegate, BroadcastsNest)
 {
     TMulticastDelegate<int32> Delegate;
     std::vector<int32> Heard;
-    Delegate.AddLambda([&](int32 Depth) {
-        Heard.push_back(Depth);
-        if (Depth < 3)
+    Delegate.AddLambda(
+        [&](int32 Depth)
         {
-            Delegate.Broadcast(Depth + 1);
-        }
-    });
+            Heard.push_back(Depth);
+            if (Depth < 3)
+            {
+                Delegate.Broadcast(Depth + 1);
+            }
+        });
     Delegate.AddLambda([&](int32 Depth) { Heard.push_back(-Depth); });
     Delegate.Broadcast(1);
     EXPECT_EQ(Heard, (std::vector<int32>{1, 2, 3, -3, -2, -1}));
