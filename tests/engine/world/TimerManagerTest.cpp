@@ -101,7 +101,7 @@ TEST(TimerManager, FiresAsTheCasesExpect)
          {"A@1"}},
         {"a timer set during a callback waits for the next tick",
          [](FTimerScenario& S)
-         { S.Set("A", 1.f, false, -1.f, [](FTimerScenario& T) { T.Set("C", 0.25f); }); },
+         { S.Set("A", 1.f, false, -1.f, [](FTimerScenario& T) { T.Set("C", 0.25f, false, 0.f); }); },
          {3.f, 0.25f},
          {"A@1", "C@2"}},
         {"a looping timer re-set in its callback restarts",
