@@ -6,7 +6,7 @@
 
 class AActor;
 
-// A piece of behaviour of an actor. Its owner is the actor among its outers; the component is listed
+// Behaviour added to an actor. Its owner is the actor among its outers; the component is listed
 // among the owner's components from its construction until it is freed. It plays between BeginPlay
 // (started by the owner's BeginPlay) and EndPlay, and ticks only in between.
 class UActorComponent : public UObject
