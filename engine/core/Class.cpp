@@ -70,9 +70,8 @@ const FProperty* UClass::FindProperty(std::string_view Name) const
 
 void UClass::CopyProperties(UObject* Destination, UObject* Source) const
 {
-    ForEachProperty([&](const FProperty& Property) {
-        Property.Type->Copy(Property.ValuePtr(Destination), Property.ValuePtr(Source));
-    });
+    ForEachProperty([&](const FProperty& Property)
+                    { Property.Type->Copy(Property.ValuePtr(Destination), Property.ValuePtr(Source)); });
 }
 
 void UClass::AddFunction(FName Name, FNativeFunction Function)
@@ -107,6 +106,15 @@ void RegisterClass(UClass* Class)
     if (!bAdded && Entry->second != Class)
     {
         LogError("Reflection", "two classes are registered as '{}'", Class->GetPathName());
+    }
+}
+
+void UnregisterClass(UClass* Class)
+{
+    const auto Found = ClassesByPath().find(FName(Class->GetPathName()));
+    if (Found != ClassesByPath().end() && Found->second == Class)
+    {
+        ClassesByPath().erase(Found);
     }
 }
 

@@ -15,10 +15,8 @@ enum EClassFlags : uint32
     CLASS_None = 0,
     // No objects of it are made; content cannot pick it.
     CLASS_Abstract = 1u << 0,
-    // Its class default object reads the configuration section named by the class path.
-    CLASS_Config = 1u << 1,
     // Made from a class asset in content, not from C++.
-    CLASS_Asset = 1u << 2,
+    CLASS_Asset = 1u << 1,
 };
 
 using FNativeFunction = void (*)(UObject*);
@@ -49,7 +47,7 @@ public:
     void SetDefaultObject(UObject* Object) { DefaultObject = Object; }
     bool HasDefaultObject() const { return DefaultObject != nullptr; }
 
-    // The configuration file a config class reads ("Game", "Engine").
+    // The configuration a settings class reads ("Game", "Engine"); empty for other classes.
     const std::string& GetConfigName() const { return ConfigName; }
     void SetConfigName(std::string Name) { ConfigName = std::move(Name); }
 
@@ -89,6 +87,7 @@ private:
 // Every class by path, compared without regard to case. Class assets are added when they load.
 UClass* FindClass(std::string_view PathName);
 void RegisterClass(UClass* Class);
+void UnregisterClass(UClass* Class);
 void ForEachClass(void (*Visit)(UClass*, void*), void* State);
 template <class F> void ForEachClass(F&& Visit)
 {
@@ -132,8 +131,10 @@ public:
     {
         using Traits = ReflectionDetail::TMemberTraits<decltype(Member)>;
         Class.AddProperty({Name, GetPropertyType<typename Traits::Value>(),
-                           [](void* Container) -> void* {
-                               auto* Object = static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
+                           [](void* Container) -> void*
+                           {
+                               auto* Object =
+                                   static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
                                return &(Object->*Member);
                            },
                            Flags});
@@ -171,7 +172,8 @@ namespace ReflectionDetail
 {
 std::string ClassNameFromPath(std::string_view PathName);
 
-template <class T> UClass* MakeNativeClass(const char* PathName, uint32 Flags, void (*Describe)(TClassBuilder<T>&))
+template <class T>
+UClass* MakeNativeClass(const char* PathName, uint32 Flags, void (*Describe)(TClassBuilder<T>&))
 {
     UClass::FFactory Factory = nullptr;
     if constexpr (!std::is_abstract_v<T>)
@@ -197,44 +199,46 @@ struct FClassRegistrar
 } // namespace ReflectionDetail
 
 // In the class body: the class's reflection entry points.
-#define DECLARE_CLASS(TClass, TSuperClass)                                                                      \
-public:                                                                                                       \
-    using Super = TSuperClass;                                                                                \
-    using ThisClass = TClass;                                                                                 \
-    static UClass* StaticClass();                                                                             \
-                                                                                                              \
-private:                                                                                                      \
-    static void DescribeClass(TClassBuilder<TClass>& Class);                                                  \
-    friend class TClassBuilder<TClass>;                                                                       \
-                                                                                                              \
+#define DECLARE_CLASS(TClass, TSuperClass)                                                                   \
+public:                                                                                                      \
+    using Super = TSuperClass;                                                                               \
+    using ThisClass = TClass;                                                                                \
+    static UClass* StaticClass();                                                                            \
+                                                                                                             \
+private:                                                                                                     \
+    static void DescribeClass(TClassBuilder<TClass>& Class);                                                 \
+    friend class TClassBuilder<TClass>;                                                                      \
+                                                                                                             \
 public:
 
 // In one source file: registers the class under its path at start-up. DescribeClass must be defined
 // beside it (empty for a class without properties).
-#define IMPLEMENT_CLASS_FLAGS(TClass, PathName, Flags)                                                         \
-    UClass* TClass::StaticClass()                                                                             \
-    {                                                                                                         \
-        static UClass* Class = ReflectionDetail::MakeNativeClass<TClass>(PathName, Flags, &TClass::DescribeClass); \
-        return Class;                                                                                         \
-    }                                                                                                         \
+#define IMPLEMENT_CLASS_FLAGS(TClass, PathName, Flags)                                                       \
+    UClass* TClass::StaticClass()                                                                            \
+    {                                                                                                        \
+        static UClass* Class =                                                                               \
+            ReflectionDetail::MakeNativeClass<TClass>(PathName, Flags, &TClass::DescribeClass);              \
+        return Class;                                                                                        \
+    }                                                                                                        \
     static const ReflectionDetail::FClassRegistrar TClass##Registrar(&TClass::StaticClass);
 
 #define IMPLEMENT_CLASS(TClass, PathName) IMPLEMENT_CLASS_FLAGS(TClass, PathName, CLASS_None)
 
-#define DECLARE_STRUCT(TStruct)                                                                                \
-    static const FStructInfo& StaticStruct();                                                                 \
+#define DECLARE_STRUCT(TStruct)                                                                              \
+    static const FStructInfo& StaticStruct();                                                                \
     static void DescribeStruct(TStructBuilder<TStruct>& Struct);
 
-#define IMPLEMENT_STRUCT(TStruct, Name)                                                                        \
-    const FStructInfo& TStruct::StaticStruct()                                                                \
-    {                                                                                                         \
-        static const FStructInfo Info = [] {                                                                  \
-            FStructInfo Made(Name);                                                                           \
-            TStructBuilder<TStruct> Builder(Made);                                                            \
-            DescribeStruct(Builder);                                                                          \
-            return Made;                                                                                      \
-        }();                                                                                                  \
-        return Info;                                                                                          \
+#define IMPLEMENT_STRUCT(TStruct, Name)                                                                      \
+    const FStructInfo& TStruct::StaticStruct()                                                               \
+    {                                                                                                        \
+        static const FStructInfo Info = []                                                                   \
+        {                                                                                                    \
+            FStructInfo Made(Name);                                                                          \
+            TStructBuilder<TStruct> Builder(Made);                                                           \
+            DescribeStruct(Builder);                                                                         \
+            return Made;                                                                                     \
+        }();                                                                                                 \
+        return Info;                                                                                         \
     }
 
 #include "core/PropertyTypes.h"
