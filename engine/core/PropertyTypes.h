@@ -9,7 +9,6 @@
 #include "core/MathTypes.h"
 #include "core/OrderedMap.h"
 #include "core/PropertyReader.h"
-#include "core/SubclassOf.h"
 #include "core/Text.h"
 #include "core/WeakObjectPtr.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 
-// Class.h first: it completes SubclassOf.h through the property types it includes.
 #include "core/Class.h"
-#include "core/SubclassOf.h"
 #include "world/Actor.h"
 
 class APlayerController;
