@@ -65,7 +65,8 @@ public:
 
     UClass* ResolveClass(std::string_view Path, UClass* Base) override
     {
-        UClass* Class = FAssetManager::Get()->LoadClass(Path);
+        // A class asset that cannot load says why itself; a C++ class is only looked up.
+        UClass* Class = Path.starts_with("/Game/") ? FAssetManager::Get()->LoadClass(Path) : FindClass(Path);
         if (Class == nullptr)
         {
             Error(Format("unknown class '{}'", Path));
