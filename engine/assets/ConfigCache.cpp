@@ -36,11 +36,13 @@ bool SameKey(std::string_view A, std::string_view B)
 }
 } // namespace
 
-FConfigCache::FConfigCache(std::filesystem::path Folder) : Previous(GCurrentConfig)
+FConfigCache::FConfigCache(const std::filesystem::path& Folder) : Previous(GCurrentConfig)
 {
     GCurrentConfig = this;
     std::error_code Failure;
-    for (const auto& Entry : std::filesystem::directory_iterator(Folder, Failure))
+    const auto Entries = Folder.empty() ? std::filesystem::directory_iterator()
+                                        : std::filesystem::directory_iterator(Folder, Failure);
+    for (const auto& Entry : Entries)
     {
         const std::string Name = Entry.path().filename().string();
         if (!Entry.is_regular_file() || !Name.starts_with("Default") || Entry.path().extension() != ".ini")

@@ -12,8 +12,9 @@
 class FConfigCache
 {
 public:
-    // Reads every Default*.ini of Folder and becomes the current configuration until destroyed.
-    explicit FConfigCache(std::filesystem::path Folder);
+    // Reads every Default*.ini of Folder (none for an empty path) and becomes the current configuration
+    // until destroyed.
+    explicit FConfigCache(const std::filesystem::path& Folder = {});
     ~FConfigCache();
     FConfigCache(const FConfigCache&) = delete;
     FConfigCache& operator=(const FConfigCache&) = delete;
