@@ -1,0 +1,20 @@
+#pragma once
+
+#include "assets/DataAsset.h"
+
+class UFigureBehaviorData;
+class UFigureVisualData;
+
+// One kind of figure. Kinds are compared by the identity of this asset: two figures are of one kind when
+// they hold the same UFigureData.
+class UFigureData : public UDataAsset
+{
+    DECLARE_CLASS(UFigureData, UDataAsset)
+public:
+    UFigureVisualData* GetVisual() const { return Visual; }
+    UFigureBehaviorData* GetBehavior() const { return Behavior; }
+
+private:
+    UFigureVisualData* Visual = nullptr;
+    UFigureBehaviorData* Behavior = nullptr;
+};
