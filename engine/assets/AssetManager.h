@@ -2,6 +2,8 @@
 
 #include "core/Class.h"
 
+#include "core/Json.h"
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -46,28 +48,62 @@ public:
     std::vector<UObject*> LoadAllAssets(std::string_view Root = "/Game/");
 
     const std::filesystem::path& GetContentRoot() const { return ContentRoot; }
+    // How messages name a content file: "content/Maps/Default.json".
+    std::string DescribeFile(const std::filesystem::path& File) const;
     // The file of a content path, if there is one ("/Game/Maps/Default" gives content/Maps/Default.json).
     std::filesystem::path FindFile(std::string_view Path) const;
 
+    // The class path of level files, which the level loader reads; they are not objects.
+    static constexpr std::string_view LevelClassPath = "/Script/Engine.World";
+
 private:
     class FReadContext;
-    struct FPendingRead;
+    struct FContentFile
+    {
+        std::filesystem::path File;
+        // The package path as the file system spells it: "/Game/Data/DA_GameData".
+        std::string Package;
+        bool bAmbiguous = false;
+    };
+    // Properties still to be read: an asset's, or a class asset's defaults.
+    struct FPendingRead
+    {
+        UObject* Object;
+        UClass* Class;
+        FJson Properties;
+        std::string Source;
+    };
 
     void IndexContent();
-    UObject* Begin(std::string_view Path);
-    UObject* BeginJson(const std::string& Key, const std::filesystem::path& File);
-    UClass* BeginClassAsset(const std::string& Key, const std::filesystem::path& File, const FJson& Json);
+    const FContentFile* FindContentFile(const std::string& Key, std::string* Error) const;
+    UObject* Begin(std::string_view Path, std::string* Error);
+    UObject* BeginJson(const std::string& Key, const FContentFile& Entry, const FJson& Json, std::string* Error);
+    UClass* BeginClass(std::string_view Path, std::string* Error);
+    UClass* BeginClassJson(const std::string& Key, const FContentFile& Entry, const FJson& Json, std::string* Error);
+    // Remembers why a path cannot be loaded, so that it is reported once and not read again.
+    std::nullptr_t Refuse(const std::string& Key, std::string Reason, std::string* Error);
+    void ReportOnce(std::string_view What, std::string_view Path, const std::string& Error);
     void FinishPending();
-    void Refuse(const std::string& Key, const std::string& Message);
+    UObject* PreloadEntry(const std::string& Key, const FContentFile& Entry);
+    bool ReadJsonFile(const FContentFile& Entry, FJson* Json, std::string* Error) const;
+    std::string DescribeFile(const FContentFile& Entry) const { return DescribeFile(Entry.File); }
 
     std::filesystem::path ContentRoot;
     FAssetManager* PreviousManager;
-    // Content file by lower-case package path ("/game/maps/default").
-    std::unordered_map<std::string, std::filesystem::path> Files;
+    // Content files by lower-case package path ("/game/maps/default").
+    std::unordered_map<std::string, FContentFile> Files;
     std::unordered_map<std::string, FFileAssetLoader> Loaders;
     std::unordered_map<std::string, UObject*> Objects;
     std::unordered_map<std::string, UClass*> Classes;
-    std::unordered_map<std::string, bool> Refused;
+    struct FRefusal
+    {
+        std::string Reason;
+        bool bReported = false;
+    };
+    std::unordered_map<std::string, FRefusal> Refused;
+    // Class assets whose parent chain is being resolved; a class that inherits from itself meets itself here.
+    std::vector<std::string> ClassesInProgress;
     std::deque<FPendingRead> Pending;
+    std::vector<UObject*> AwaitingPostLoad;
     bool bFinishing = false;
 };

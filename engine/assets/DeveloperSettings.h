@@ -11,6 +11,9 @@ public:
     void PostInitProperties() override;
     // Reads the class's section of the current configuration into this object.
     void LoadConfig();
+    // Puts every settings class default object back to its built-in values and reads the current
+    // configuration again; called when the configuration changes.
+    static void ReloadAllDefaults();
 };
 
 template <class T> const T* GetDefault()

@@ -110,6 +110,15 @@ void RegisterClass(UClass* Class)
     }
 }
 
+void UnregisterClass(UClass* Class)
+{
+    const auto Found = ClassesByPath().find(FName(Class->GetPathName()));
+    if (Found != ClassesByPath().end() && Found->second == Class)
+    {
+        ClassesByPath().erase(Found);
+    }
+}
+
 void ForEachClass(void (*Visit)(UClass*, void*), void* State)
 {
     for (const auto& [Path, Class] : ClassesByPath())

@@ -15,10 +15,8 @@ enum EClassFlags : uint32
     CLASS_None = 0,
     // No objects of it are made; content cannot pick it.
     CLASS_Abstract = 1u << 0,
-    // Its class default object reads the configuration section named by the class path.
-    CLASS_Config = 1u << 1,
     // Made from a class asset in content, not from C++.
-    CLASS_Asset = 1u << 2,
+    CLASS_Asset = 1u << 1,
 };
 
 using FNativeFunction = void (*)(UObject*);
@@ -49,7 +47,7 @@ public:
     void SetDefaultObject(UObject* Object) { DefaultObject = Object; }
     bool HasDefaultObject() const { return DefaultObject != nullptr; }
 
-    // The configuration file a config class reads ("Game", "Engine").
+    // The configuration a settings class reads ("Game", "Engine"); empty for other classes.
     const std::string& GetConfigName() const { return ConfigName; }
     void SetConfigName(std::string Name) { ConfigName = std::move(Name); }
 
@@ -89,6 +87,7 @@ private:
 // Every class by path, compared without regard to case. Class assets are added when they load.
 UClass* FindClass(std::string_view PathName);
 void RegisterClass(UClass* Class);
+void UnregisterClass(UClass* Class);
 void ForEachClass(void (*Visit)(UClass*, void*), void* State);
 template <class F> void ForEachClass(F&& Visit)
 {

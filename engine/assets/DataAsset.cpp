@@ -1,0 +1,4 @@
+#include "assets/DataAsset.h"
+
+IMPLEMENT_CLASS(UDataAsset, "/Script/Engine.DataAsset")
+void UDataAsset::DescribeClass(TClassBuilder<UDataAsset>&) {}

@@ -1,0 +1,113 @@
+#include "runtime/LaunchOptions.h"
+
+#include "core/Format.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+bool ParseInt(const std::string& Text, int& Value)
+{
+    const char* End = Text.data() + Text.size();
+    const auto [Stop, Failure] = std::from_chars(Text.data(), End, Value);
+    return Failure == std::errc() && Stop == End;
+}
+
+bool ParseFloat(const std::string& Text, float& Value)
+{
+    const char* End = Text.data() + Text.size();
+    const auto [Stop, Failure] = std::from_chars(Text.data(), End, Value);
+    return Failure == std::errc() && Stop == End && std::isfinite(Value);
+}
+} // namespace
+
+std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments, std::string& Error)
+{
+    FLaunchOptions Options;
+    bool bFramesGiven = false;
+    bool bStepGiven = false;
+    for (size_t Index = 0; Index < Arguments.size(); ++Index)
+    {
+        const std::string& Argument = Arguments[Index];
+        auto NextValue = [&](std::string& Value) {
+            if (Index + 1 >= Arguments.size())
+            {
+                Error = Format("{} needs a value", Argument);
+                return false;
+            }
+            Value = Arguments[++Index];
+            return true;
+        };
+        std::string Value;
+        if (Argument == "--help" || Argument == "-h")
+        {
+            Options.bShowHelp = true;
+        }
+        else if (Argument == "--headless")
+        {
+            Options.bHeadless = true;
+        }
+        else if (Argument == "--frames")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            if (!ParseInt(Value, Options.FrameCount) || Options.FrameCount < 1)
+            {
+                Error = Format("--frames needs a whole number of at least 1, not '{}'", Value);
+                return std::nullopt;
+            }
+            bFramesGiven = true;
+        }
+        else if (Argument == "--dt")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            // Steps beyond a second would skip whole timer periods in one frame; nobody tests with those.
+            if (!ParseFloat(Value, Options.FixedStep) || Options.FixedStep <= 0.f || Options.FixedStep > 1.f)
+            {
+                Error = Format("--dt needs seconds above 0 and at most 1, not '{}'", Value);
+                return std::nullopt;
+            }
+            bStepGiven = true;
+        }
+        else if (Argument == "--content" || Argument == "--config")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            (Argument == "--content" ? Options.ContentDir : Options.ConfigDir) = Value;
+        }
+        else
+        {
+            Error = Format("unknown option '{}' (see --help)", Argument);
+            return std::nullopt;
+        }
+    }
+    if ((bFramesGiven || bStepGiven) && !Options.bHeadless)
+    {
+        Error = "--frames and --dt only apply with --headless";
+        return std::nullopt;
+    }
+    return Options;
+}
+
+std::string LaunchUsage()
+{
+    return "Usage: pellmar [options]\n"
+           "\n"
+           "Plays Pellmar, a match-three game.\n"
+           "\n"
+           "Options:\n"
+           "  --headless        run without a window, on a fixed time step\n"
+           "  --frames N        with --headless: run N frames, then exit (default 60)\n"
+           "  --dt S            with --headless: seconds per frame (default 1/60)\n"
+           "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
+           "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
+           "  -h, --help        show this help\n";
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How `pellmar` was asked to run.
+struct FLaunchOptions
+{
+    bool bHeadless = false;
+    bool bShowHelp = false;
+    // Headless only: how many frames to run, each of FixedStep seconds.
+    int FrameCount = 60;
+    float FixedStep = 1.f / 60.f;
+    std::filesystem::path ContentDir;
+    std::filesystem::path ConfigDir;
+};
+
+// Reads the arguments after the program name. On a bad command line returns nothing and sets Error to a
+// sentence naming the argument.
+std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments, std::string& Error);
+
+// The text of --help.
+std::string LaunchUsage();

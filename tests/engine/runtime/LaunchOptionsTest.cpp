@@ -1,0 +1,42 @@
+#include "runtime/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+TEST(LaunchOptions, ReadsAHeadlessRun)
+{
+    std::string Error;
+    const auto Options =
+        ParseLaunchOptions({"--headless", "--frames", "120", "--dt", "0.015625", "--content", "my/content"}, Error);
+    ASSERT_TRUE(Options) << Error;
+    EXPECT_TRUE(Options->bHeadless);
+    EXPECT_EQ(Options->FrameCount, 120);
+    EXPECT_EQ(Options->FixedStep, 1.f / 64.f);
+    EXPECT_EQ(Options->ContentDir, "my/content");
+    EXPECT_TRUE(Options->ConfigDir.empty());
+}
+
+TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
+{
+    struct FCase
+    {
+        std::vector<std::string> Arguments;
+        const char* Message;
+    };
+    const FCase Cases[] = {
+        {{"--fast"}, "unknown option '--fast' (see --help)"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+        {{"--headless", "--frames", "99999999999"}, "not '99999999999'"},
+        {{"--headless", "--frames", "12x"}, "not '12x'"},
+        {{"--headless", "--dt", "-1"}, "--dt needs seconds above 0 and at most 1, not '-1'"},
+        {{"--headless", "--dt", "nan"}, "not 'nan'"},
+        {{"--frames", "3"}, "--frames and --dt only apply with --headless"},
+        {{"--content"}, "--content needs a value"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::string Error;
+        EXPECT_FALSE(ParseLaunchOptions(Case.Arguments, Error));
+        EXPECT_NE(Error.find(Case.Message), std::string::npos) << Error;
+    }
+}
