@@ -2,7 +2,7 @@
 
 #include "game/data/GameData.h"
 
-IMPLEMENT_CLASS_FLAGS(UGameDeveloperSettings, "/Script/Vantor.GameDeveloperSettings", CLASS_Config)
+IMPLEMENT_CLASS(UGameDeveloperSettings, "/Script/Vantor.GameDeveloperSettings")
 void UGameDeveloperSettings::DescribeClass(TClassBuilder<UGameDeveloperSettings>& Class)
 {
     Class.Config("Game");
