@@ -54,7 +54,8 @@ class FAssetManager::FReadContext : public FPropertyReadContext
 {
 public:
     FReadContext(FAssetManager& InManager, std::string Source, bool bValidateOnly)
-        : FPropertyReadContext(std::move(Source), EPropertyTarget::Defaults, bValidateOnly), Manager(InManager)
+        : FPropertyReadContext(std::move(Source), EPropertyTarget::Defaults, bValidateOnly),
+          Manager(InManager)
     {
     }
 
@@ -86,7 +87,8 @@ public:
         }
         if (!Object->IsA(Expected))
         {
-            this->Error(Format("'{}' is a {}, not a {}", Reference, Object->GetClass()->GetName(), Expected->GetName()));
+            this->Error(Format("'{}' is a {}, not a {}", Reference, Object->GetClass()->GetName(),
+                               Expected->GetName()));
             return nullptr;
         }
         return Object;
@@ -182,7 +184,8 @@ void FAssetManager::IndexContent()
     }
     if (Failure)
     {
-        LogError("Assets", "cannot read the content folder '{}': {}", ContentRoot.string(), Failure.message());
+        LogError("Assets", "cannot read the content folder '{}': {}", ContentRoot.string(),
+                 Failure.message());
     }
 }
 
@@ -197,7 +200,8 @@ std::filesystem::path FAssetManager::FindFile(std::string_view Path) const
     return Found == Files.end() || Found->second.bAmbiguous ? std::filesystem::path() : Found->second.File;
 }
 
-const FAssetManager::FContentFile* FAssetManager::FindContentFile(const std::string& Key, std::string* Error) const
+const FAssetManager::FContentFile* FAssetManager::FindContentFile(const std::string& Key,
+                                                                  std::string* Error) const
 {
     const auto Found = Files.find(Key);
     if (Found == Files.end())
@@ -298,8 +302,8 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
     }
     if (Lower(Parsed->Object) != Lower(LastPart(Parsed->Package)))
     {
-        return Refuse(Key, Format("the package holds '{}', not '{}'", LastPart(Entry->Package), Parsed->Object),
-                      Error);
+        return Refuse(
+            Key, Format("the package holds '{}', not '{}'", LastPart(Entry->Package), Parsed->Object), Error);
     }
     const std::string Extension = Lower(Entry->File.extension().string());
     if (Extension == ".json")
@@ -315,7 +319,8 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
     const auto Loader = Loaders.find(Extension);
     if (Loader == Loaders.end())
     {
-        return Refuse(Key, Format("{}: files of this kind cannot be loaded here", DescribeFile(*Entry)), Error);
+        return Refuse(Key, Format("{}: files of this kind cannot be loaded here", DescribeFile(*Entry)),
+                      Error);
     }
     UObject* Object = Loader->second(Entry->File, *Error);
     if (Object == nullptr)
@@ -341,7 +346,8 @@ UObject* FAssetManager::BeginJson(const std::string& Key, const FContentFile& En
     {
         if (Name != "Class" && Name != "Properties")
         {
-            *Error = Format("{}: unknown entry '{}' (an asset holds \"Class\" and \"Properties\")", Source, Name);
+            *Error =
+                Format("{}: unknown entry '{}' (an asset holds \"Class\" and \"Properties\")", Source, Name);
             return nullptr;
         }
     }
@@ -422,7 +428,8 @@ UClass* FAssetManager::BeginClass(std::string_view Path, std::string* Error)
     const std::string ClassName = LastPart(Parsed->Package) + "_C";
     if (Lower(Parsed->Object) != Lower(ClassName))
     {
-        *Error = Format("'{}' is not a class path (a class asset is named {}.{})", Path, Parsed->Package, ClassName);
+        *Error = Format("'{}' is not a class path (a class asset is named {}.{})", Path, Parsed->Package,
+                        ClassName);
         return nullptr;
     }
     if (std::find(ClassesInProgress.begin(), ClassesInProgress.end(), Key) != ClassesInProgress.end())

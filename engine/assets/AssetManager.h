@@ -77,9 +77,11 @@ private:
     void IndexContent();
     const FContentFile* FindContentFile(const std::string& Key, std::string* Error) const;
     UObject* Begin(std::string_view Path, std::string* Error);
-    UObject* BeginJson(const std::string& Key, const FContentFile& Entry, const FJson& Json, std::string* Error);
+    UObject* BeginJson(const std::string& Key, const FContentFile& Entry, const FJson& Json,
+                       std::string* Error);
     UClass* BeginClass(std::string_view Path, std::string* Error);
-    UClass* BeginClassJson(const std::string& Key, const FContentFile& Entry, const FJson& Json, std::string* Error);
+    UClass* BeginClassJson(const std::string& Key, const FContentFile& Entry, const FJson& Json,
+                           std::string* Error);
     // Remembers why a path cannot be loaded, so that it is reported once and not read again.
     std::nullptr_t Refuse(const std::string& Key, std::string Reason, std::string* Error);
     void ReportOnce(std::string_view What, std::string_view Path, const std::string& Error);

@@ -54,7 +54,8 @@ FConfigCache::FConfigCache(std::filesystem::path Folder) : Previous(GCurrentConf
     }
     if (Failure)
     {
-        LogError("Config", "cannot read the configuration folder '{}': {}", Folder.string(), Failure.message());
+        LogError("Config", "cannot read the configuration folder '{}': {}", Folder.string(),
+                 Failure.message());
     }
     UDeveloperSettings::ReloadAllDefaults();
 }
@@ -116,9 +117,10 @@ void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text,
         auto& Entries = Section->Entries;
         if (Operation != '+')
         {
-            std::erase_if(Entries, [&](const auto& Entry) {
-                return SameKey(Entry.first, Key) && (Operation != '-' || Entry.second == Value);
-            });
+            std::erase_if(Entries,
+                          [&](const auto& Entry) {
+                              return SameKey(Entry.first, Key) && (Operation != '-' || Entry.second == Value);
+                          });
         }
         if (Operation != '-' && Operation != '!')
         {
@@ -127,7 +129,8 @@ void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text,
     }
 }
 
-const FConfigCache::FSection* FConfigCache::FindSection(std::string_view ConfigName, std::string_view Section) const
+const FConfigCache::FSection* FConfigCache::FindSection(std::string_view ConfigName,
+                                                        std::string_view Section) const
 {
     const auto File = Files.find(Lower(ConfigName));
     if (File == Files.end())

@@ -24,7 +24,8 @@ public:
     void ParseText(std::string_view ConfigName, std::string_view Text, std::string_view Source);
 
     // The last value of a key, or null.
-    const std::string* GetString(std::string_view ConfigName, std::string_view Section, std::string_view Key) const;
+    const std::string* GetString(std::string_view ConfigName, std::string_view Section,
+                                 std::string_view Key) const;
     // Every value of a key, in file order.
     std::vector<std::string> GetArray(std::string_view ConfigName, std::string_view Section,
                                       std::string_view Key) const;

@@ -78,20 +78,22 @@ void UDeveloperSettings::LoadConfig()
 
 void UDeveloperSettings::ReloadAllDefaults()
 {
-    ForEachClass([](UClass* Class) {
-        if (!Class->IsChildOf(StaticClass()) || !Class->HasDefaultObject())
+    ForEachClass(
+        [](UClass* Class)
         {
-            return;
-        }
-        // Back to the built-in defaults first, so a key that the new configuration lacks does not keep
-        // the value of the old one.
-        auto* Settings = static_cast<UDeveloperSettings*>(Class->GetDefaultObject());
-        if (UObject* Fresh = NewObject(nullptr, Class))
-        {
-            Class->CopyProperties(Settings, Fresh);
-            Fresh->MarkPendingKill();
-        }
-        Settings->LoadConfig();
-    });
+            if (!Class->IsChildOf(StaticClass()) || !Class->HasDefaultObject())
+            {
+                return;
+            }
+            // Back to the built-in defaults first, so a key that the new configuration lacks does not keep
+            // the value of the old one.
+            auto* Settings = static_cast<UDeveloperSettings*>(Class->GetDefaultObject());
+            if (UObject* Fresh = NewObject(nullptr, Class))
+            {
+                Class->CopyProperties(Settings, Fresh);
+                Fresh->MarkPendingKill();
+            }
+            Settings->LoadConfig();
+        });
     CollectGarbage();
 }

@@ -11,7 +11,8 @@ namespace
 constexpr std::uintmax_t MaxJsonFileBytes = 64u << 20;
 } // namespace
 
-bool LoadJsonFile(const std::filesystem::path& File, const std::string& Described, FJson& Json, std::string& Error)
+bool LoadJsonFile(const std::filesystem::path& File, const std::string& Described, FJson& Json,
+                  std::string& Error)
 {
     std::error_code Failure;
     const std::uintmax_t Size = std::filesystem::file_size(File, Failure);

@@ -92,7 +92,10 @@ public:
     bool operator==(const TSoftClassPtr& Other) const { return Path == Other.Path; }
 
 private:
-    static UClass* Accept(UClass* Class) { return Class != nullptr && Class->IsChildOf(T::StaticClass()) ? Class : nullptr; }
+    static UClass* Accept(UClass* Class)
+    {
+        return Class != nullptr && Class->IsChildOf(T::StaticClass()) ? Class : nullptr;
+    }
     std::string Path;
     mutable UClass* Cached = nullptr;
 };
@@ -123,7 +126,10 @@ template <class T> struct TPropertyTraits<TSoftObjectPtr<T>>
 
 template <class T> struct TPropertyTraits<TSoftClassPtr<T>>
 {
-    static std::string Describe() { return "soft reference to a class derived from " + T::StaticClass()->GetName(); }
+    static std::string Describe()
+    {
+        return "soft reference to a class derived from " + T::StaticClass()->GetName();
+    }
     static bool Read(TSoftClassPtr<T>* Value, const FJson& Json, FPropertyReadContext& Context, uint32)
     {
         std::string Path;

@@ -70,9 +70,8 @@ const FProperty* UClass::FindProperty(std::string_view Name) const
 
 void UClass::CopyProperties(UObject* Destination, UObject* Source) const
 {
-    ForEachProperty([&](const FProperty& Property) {
-        Property.Type->Copy(Property.ValuePtr(Destination), Property.ValuePtr(Source));
-    });
+    ForEachProperty([&](const FProperty& Property)
+                    { Property.Type->Copy(Property.ValuePtr(Destination), Property.ValuePtr(Source)); });
 }
 
 void UClass::AddFunction(FName Name, FNativeFunction Function)

@@ -131,8 +131,10 @@ public:
     {
         using Traits = ReflectionDetail::TMemberTraits<decltype(Member)>;
         Class.AddProperty({Name, GetPropertyType<typename Traits::Value>(),
-                           [](void* Container) -> void* {
-                               auto* Object = static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
+                           [](void* Container) -> void*
+                           {
+                               auto* Object =
+                                   static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
                                return &(Object->*Member);
                            },
                            Flags});
@@ -170,7 +172,8 @@ namespace ReflectionDetail
 {
 std::string ClassNameFromPath(std::string_view PathName);
 
-template <class T> UClass* MakeNativeClass(const char* PathName, uint32 Flags, void (*Describe)(TClassBuilder<T>&))
+template <class T>
+UClass* MakeNativeClass(const char* PathName, uint32 Flags, void (*Describe)(TClassBuilder<T>&))
 {
     UClass::FFactory Factory = nullptr;
     if constexpr (!std::is_abstract_v<T>)
@@ -196,44 +199,46 @@ struct FClassRegistrar
 } // namespace ReflectionDetail
 
 // In the class body: the class's reflection entry points.
-#define DECLARE_CLASS(TClass, TSuperClass)                                                                      \
-public:                                                                                                       \
-    using Super = TSuperClass;                                                                                \
-    using ThisClass = TClass;                                                                                 \
-    static UClass* StaticClass();                                                                             \
-                                                                                                              \
-private:                                                                                                      \
-    static void DescribeClass(TClassBuilder<TClass>& Class);                                                  \
-    friend class TClassBuilder<TClass>;                                                                       \
-                                                                                                              \
+#define DECLARE_CLASS(TClass, TSuperClass)                                                                   \
+public:                                                                                                      \
+    using Super = TSuperClass;                                                                               \
+    using ThisClass = TClass;                                                                                \
+    static UClass* StaticClass();                                                                            \
+                                                                                                             \
+private:                                                                                                     \
+    static void DescribeClass(TClassBuilder<TClass>& Class);                                                 \
+    friend class TClassBuilder<TClass>;                                                                      \
+                                                                                                             \
 public:
 
 // In one source file: registers the class under its path at start-up. DescribeClass must be defined
 // beside it (empty for a class without properties).
-#define IMPLEMENT_CLASS_FLAGS(TClass, PathName, Flags)                                                         \
-    UClass* TClass::StaticClass()                                                                             \
-    {                                                                                                         \
-        static UClass* Class = ReflectionDetail::MakeNativeClass<TClass>(PathName, Flags, &TClass::DescribeClass); \
-        return Class;                                                                                         \
-    }                                                                                                         \
+#define IMPLEMENT_CLASS_FLAGS(TClass, PathName, Flags)                                                       \
+    UClass* TClass::StaticClass()                                                                            \
+    {                                                                                                        \
+        static UClass* Class =                                                                               \
+            ReflectionDetail::MakeNativeClass<TClass>(PathName, Flags, &TClass::DescribeClass);              \
+        return Class;                                                                                        \
+    }                                                                                                        \
     static const ReflectionDetail::FClassRegistrar TClass##Registrar(&TClass::StaticClass);
 
 #define IMPLEMENT_CLASS(TClass, PathName) IMPLEMENT_CLASS_FLAGS(TClass, PathName, CLASS_None)
 
-#define DECLARE_STRUCT(TStruct)                                                                                \
-    static const FStructInfo& StaticStruct();                                                                 \
+#define DECLARE_STRUCT(TStruct)                                                                              \
+    static const FStructInfo& StaticStruct();                                                                \
     static void DescribeStruct(TStructBuilder<TStruct>& Struct);
 
-#define IMPLEMENT_STRUCT(TStruct, Name)                                                                        \
-    const FStructInfo& TStruct::StaticStruct()                                                                \
-    {                                                                                                         \
-        static const FStructInfo Info = [] {                                                                  \
-            FStructInfo Made(Name);                                                                           \
-            TStructBuilder<TStruct> Builder(Made);                                                            \
-            DescribeStruct(Builder);                                                                          \
-            return Made;                                                                                      \
-        }();                                                                                                  \
-        return Info;                                                                                          \
+#define IMPLEMENT_STRUCT(TStruct, Name)                                                                      \
+    const FStructInfo& TStruct::StaticStruct()                                                               \
+    {                                                                                                        \
+        static const FStructInfo Info = []                                                                   \
+        {                                                                                                    \
+            FStructInfo Made(Name);                                                                          \
+            TStructBuilder<TStruct> Builder(Made);                                                           \
+            DescribeStruct(Builder);                                                                         \
+            return Made;                                                                                     \
+        }();                                                                                                 \
+        return Info;                                                                                         \
     }
 
 #include "core/PropertyTypes.h"

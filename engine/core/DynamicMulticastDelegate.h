@@ -24,14 +24,16 @@ public:
     template <class C> void RemoveDynamic(C* Object, void (C::*Method)(Args...))
     {
         const FMethodKey Method_ = KeyOf(Method);
-        std::erase_if(Keys, [&](const FKey& Key) {
-            if (Key.Object.Get() == static_cast<UObject*>(Object) && Key.Method == Method_)
-            {
-                Delegate.Remove(Key.Handle);
-                return true;
-            }
-            return false;
-        });
+        std::erase_if(Keys,
+                      [&](const FKey& Key)
+                      {
+                          if (Key.Object.Get() == static_cast<UObject*>(Object) && Key.Method == Method_)
+                          {
+                              Delegate.Remove(Key.Handle);
+                              return true;
+                          }
+                          return false;
+                      });
     }
 
     template <class C> bool IsAlreadyBound(C* Object, void (C::*Method)(Args...)) const

@@ -8,15 +8,18 @@
 // The names of a reflected enumeration, in declaration order: value N is named Names[N].
 template <class E> struct TEnumInfo;
 
-#define DECLARE_ENUM_NAMES(EnumType, ...)                                                                      \
-    template <> struct TEnumInfo<EnumType>                                                                    \
-    {                                                                                                         \
-        static constexpr std::string_view Name = #EnumType;                                                   \
-        static constexpr std::string_view Names[] = {__VA_ARGS__};                                            \
+#define DECLARE_ENUM_NAMES(EnumType, ...)                                                                    \
+    template <> struct TEnumInfo<EnumType>                                                                   \
+    {                                                                                                        \
+        static constexpr std::string_view Name = #EnumType;                                                  \
+        static constexpr std::string_view Names[] = {__VA_ARGS__};                                           \
     };
 
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires { TEnumInfo<E>::Names; };
+concept ReflectedEnum = std::is_enum_v<E> && requires
+{
+    TEnumInfo<E>::Names;
+};
 
 template <ReflectedEnum E> std::string_view EnumToString(E Value)
 {

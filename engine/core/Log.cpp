@@ -63,14 +63,17 @@ FLogCapture::~FLogCapture()
 bool FLogCapture::Contains(std::string_view Text) const
 {
     return std::any_of(Records.begin(), Records.end(),
-                       [Text](const FLogRecord& Record) { return Record.Message.find(Text) != std::string::npos; });
+                       [Text](const FLogRecord& Record)
+                       { return Record.Message.find(Text) != std::string::npos; });
 }
 
 bool FLogCapture::HasErrors() const
 {
-    return std::any_of(Records.begin(), Records.end(), [](const FLogRecord& Record) {
-        return Record.Verbosity == ELogVerbosity::Error || Record.Verbosity == ELogVerbosity::Warning;
-    });
+    return std::any_of(Records.begin(), Records.end(),
+                       [](const FLogRecord& Record) {
+                           return Record.Verbosity == ELogVerbosity::Error ||
+                                  Record.Verbosity == ELogVerbosity::Warning;
+                       });
 }
 
 std::string FLogCapture::Joined() const

@@ -28,7 +28,8 @@ void LogMessage(ELogVerbosity Verbosity, std::string_view Category, std::string_
 // Verbose lines are dropped unless switched on; the others always print.
 void SetVerboseLogging(bool bEnabled);
 
-template <class... Args> void LogError(std::string_view Category, std::string_view Pattern, const Args&... Values)
+template <class... Args>
+void LogError(std::string_view Category, std::string_view Pattern, const Args&... Values)
 {
     LogMessage(ELogVerbosity::Error, Category, Format(Pattern, Values...));
 }

@@ -81,8 +81,9 @@ FTransform FTransform::operator*(const FTransform& Parent) const
     else
     {
         const FAxes Child = AxesOf(Rotation);
-        Result.Rotation = RotatorOf({Parent.Rotation.RotateVector(Child.X), Parent.Rotation.RotateVector(Child.Y),
-                                     Parent.Rotation.RotateVector(Child.Z)});
+        Result.Rotation =
+            RotatorOf({Parent.Rotation.RotateVector(Child.X), Parent.Rotation.RotateVector(Child.Y),
+                       Parent.Rotation.RotateVector(Child.Z)});
     }
     return Result;
 }

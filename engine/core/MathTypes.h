@@ -113,7 +113,9 @@ struct FLinearColor
     float A = 0.f;
 
     constexpr FLinearColor() = default;
-    constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.f) : R(InR), G(InG), B(InB), A(InA) {}
+    constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.f) : R(InR), G(InG), B(InB), A(InA)
+    {
+    }
     constexpr bool operator==(const FLinearColor&) const = default;
     static constexpr FLinearColor White() { return {1.f, 1.f, 1.f, 1.f}; }
 };

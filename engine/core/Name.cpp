@@ -2,14 +2,23 @@
 
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
-// Index 0 of both tables is the empty name, so a default FName is "None" without a lookup.
+struct FTextHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const noexcept { return std::hash<std::string_view>()(Text); }
+};
+
+// Index 0 of the tables is the empty name, so a default FName is "None" without a lookup. A spelling met
+// before costs one lookup; only a new spelling is case-folded.
 struct FNameTable
 {
     std::deque<std::string> Displays{""};
-    std::unordered_map<std::string, uint32> DisplayByText{{"", 0}};
+    std::vector<uint32> ComparisonOfDisplay{0};
+    std::unordered_map<std::string, uint32, FTextHash, std::equal_to<>> DisplayByText{{"", 0}};
     std::unordered_map<std::string, uint32> ComparisonByFolded{{"", 0}};
 };
 
@@ -36,16 +45,17 @@ std::string Fold(std::string_view Text)
 FName::FName(std::string_view Text)
 {
     FNameTable& Names = Table();
-    std::string Key(Text);
-    auto Display = Names.DisplayByText.find(Key);
-    if (Display == Names.DisplayByText.end())
+    if (const auto Known = Names.DisplayByText.find(Text); Known != Names.DisplayByText.end())
     {
-        Names.Displays.push_back(Key);
-        Display = Names.DisplayByText.emplace(Key, static_cast<uint32>(Names.Displays.size() - 1)).first;
+        DisplayIndex = Known->second;
+        ComparisonIndex = Names.ComparisonOfDisplay[DisplayIndex];
+        return;
     }
-    DisplayIndex = Display->second;
-    auto Comparison = Names.ComparisonByFolded.try_emplace(Fold(Text), DisplayIndex).first;
-    ComparisonIndex = Comparison->second;
+    DisplayIndex = static_cast<uint32>(Names.Displays.size());
+    Names.Displays.emplace_back(Text);
+    Names.DisplayByText.emplace(Names.Displays.back(), DisplayIndex);
+    ComparisonIndex = Names.ComparisonByFolded.try_emplace(Fold(Text), DisplayIndex).first->second;
+    Names.ComparisonOfDisplay.push_back(ComparisonIndex);
 }
 
 const std::string& FName::ToString() const

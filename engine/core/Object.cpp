@@ -40,7 +40,8 @@ public:
         PendingIdentities().push_back({Class, Outer, Name.IsNone() ? MakeUniqueName(Class) : Name, Flags});
         UObject* Object = Class->GetFactory()();
         // A class asset's objects start from its defaults; a C++ class's constructor already set them.
-        if (!Class->IsNative() && (Flags & RF_ClassDefaultObject) == 0 && Class->GetDefaultObject() != nullptr)
+        if (!Class->IsNative() && (Flags & RF_ClassDefaultObject) == 0 &&
+            Class->GetDefaultObject() != nullptr)
         {
             Class->CopyProperties(Object, Class->GetDefaultObject());
         }
@@ -51,7 +52,8 @@ public:
 
 UClass* UObject::StaticClass()
 {
-    static UClass* Class = new UClass("/Script/CoreUObject.Object", nullptr, [] { return new UObject(); }, CLASS_None);
+    static UClass* Class = new UClass(
+        "/Script/CoreUObject.Object", nullptr, [] { return new UObject(); }, CLASS_None);
     static const bool bRegistered = (RegisterClass(Class), true);
     (void)bRegistered;
     return Class;

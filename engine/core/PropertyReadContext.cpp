@@ -3,7 +3,8 @@
 #include "core/Class.h"
 #include "core/Format.h"
 
-FPropertyReadContext::FPropertyReadContext(std::string InSource, EPropertyTarget InTarget, bool bInValidateOnly)
+FPropertyReadContext::FPropertyReadContext(std::string InSource, EPropertyTarget InTarget,
+                                           bool bInValidateOnly)
     : Source(std::move(InSource)), Target(InTarget), bValidateOnly(bInValidateOnly)
 {
 }

@@ -28,7 +28,7 @@ bool ReadFields(void* Container, const FJson& Json, FPropertyReadContext& Contex
         {
             const char* Where = Context.GetTarget() == EPropertyTarget::Instance ? "a placed instance"
                                 : Context.GetTarget() == EPropertyTarget::Config ? "the configuration"
-                                                                                  : "an asset";
+                                                                                 : "an asset";
             Context.Error(Format("cannot be set on {}", Where));
             bAllRead = false;
             continue;
@@ -40,7 +40,8 @@ bool ReadFields(void* Container, const FJson& Json, FPropertyReadContext& Contex
 }
 } // namespace
 
-bool ReadProperties(UObject* Object, const UClass* Class, const FJson& Properties, FPropertyReadContext& Context)
+bool ReadProperties(UObject* Object, const UClass* Class, const FJson& Properties,
+                    FPropertyReadContext& Context)
 {
     return ReadFields(Object, Properties, Context, Class->GetName(), true,
                       [Class](const std::string& Key) { return Class->FindProperty(Key); });

@@ -10,7 +10,8 @@ class FStructInfo;
 // Reads a "Properties" object into Object (null in validation), property by property through the class's
 // table. Unknown names, properties that cannot be set from the context's target and values that do not
 // fit are reported; the others are still read, so one pass reports every fault of a file.
-bool ReadProperties(UObject* Object, const UClass* Class, const FJson& Properties, FPropertyReadContext& Context);
+bool ReadProperties(UObject* Object, const UClass* Class, const FJson& Properties,
+                    FPropertyReadContext& Context);
 
 // Reads a structure's fields from a JSON object.
 bool ReadStruct(void* Struct, const FStructInfo& Info, const FJson& Json, FPropertyReadContext& Context);

@@ -66,7 +66,8 @@ template <> struct TPropertyTraits<bool>
     }
 };
 
-template <class T> struct TPropertyTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+template <class T>
+struct TPropertyTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
 {
     static std::string Describe() { return std::is_signed_v<T> ? "integer" : "unsigned integer"; }
     static bool Read(T* Value, const FJson& Json, FPropertyReadContext& Context, uint32)
@@ -200,7 +201,10 @@ template <ReflectedEnum E> struct TPropertyTraits<E>
 };
 
 template <class T>
-concept ReflectedStruct = requires { T::StaticStruct(); };
+concept ReflectedStruct = requires
+{
+    T::StaticStruct();
+};
 
 template <ReflectedStruct T> struct TPropertyTraits<T>
 {
@@ -227,7 +231,8 @@ template <class T> struct TPropertyTraits<T*, std::enable_if_t<std::is_base_of_v
         if ((Flags & CPF_Instanced) != 0)
         {
             UObject* Made = nullptr;
-            const bool bRead = ReadInlineObject(Value != nullptr ? &Made : nullptr, T::StaticClass(), Json, Context);
+            const bool bRead =
+                ReadInlineObject(Value != nullptr ? &Made : nullptr, T::StaticClass(), Json, Context);
             if (Value != nullptr)
             {
                 *Value = static_cast<T*>(Made);
@@ -293,7 +298,8 @@ template <class T> struct TPropertyTraits<std::vector<T>>
         {
             FPropertyReadContext::FScope Scope(Context, Format("[{}]", Index));
             T Element{};
-            bAllRead &= TPropertyTraits<T>::Read(Value != nullptr ? &Element : nullptr, Json[Index], Context, Flags);
+            bAllRead &=
+                TPropertyTraits<T>::Read(Value != nullptr ? &Element : nullptr, Json[Index], Context, Flags);
             Elements.push_back(std::move(Element));
         }
         if (Value != nullptr)
@@ -323,16 +329,16 @@ template <class K, class V> struct TPropertyTraits<TOrderedMap<K, V>>
         {
             FPropertyReadContext::FScope Scope(Context, Format("[{}]", Index));
             const FJson& Pair = Json[Index];
-            if (!PropertyDetail::Expect(Pair.is_array() && Pair.size() == 2, Pair, "a [key, value] pair", Context))
+            if (!PropertyDetail::Expect(Pair.is_array() && Pair.size() == 2, Pair, "a [key, value] pair",
+                                        Context))
             {
                 bAllRead = false;
                 continue;
             }
-            const bool bDuplicate = std::any_of(Json.begin(), Json.begin() + static_cast<std::ptrdiff_t>(Index),
-                                                [&](const FJson& Earlier) {
-                                                    return Earlier.is_array() && Earlier.size() == 2 &&
-                                                           Earlier[0] == Pair[0];
-                                                });
+            const bool bDuplicate =
+                std::any_of(Json.begin(), Json.begin() + static_cast<std::ptrdiff_t>(Index),
+                            [&](const FJson& Earlier)
+                            { return Earlier.is_array() && Earlier.size() == 2 && Earlier[0] == Pair[0]; });
             if (bDuplicate)
             {
                 Context.Error(Format("key {} appears twice", Pair[0].dump()));
@@ -341,7 +347,8 @@ template <class K, class V> struct TPropertyTraits<TOrderedMap<K, V>>
             }
             K Key{};
             V Element{};
-            const bool bKey = TPropertyTraits<K>::Read(Value != nullptr ? &Key : nullptr, Pair[0], Context, Flags);
+            const bool bKey =
+                TPropertyTraits<K>::Read(Value != nullptr ? &Key : nullptr, Pair[0], Context, Flags);
             const bool bValue =
                 TPropertyTraits<V>::Read(Value != nullptr ? &Element : nullptr, Pair[1], Context, Flags);
             bAllRead &= bKey && bValue;

@@ -7,7 +7,8 @@ template <class T> class TSubclassOf
 {
 public:
     TSubclassOf() = default;
-    TSubclassOf(UClass* InClass) : Class(InClass != nullptr && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr)
+    TSubclassOf(UClass* InClass)
+        : Class(InClass != nullptr && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr)
     {
     }
     UClass* Get() const { return Class; }

@@ -10,7 +10,8 @@ public:
     TWeakObjectPtr() = default;
     TWeakObjectPtr(std::nullptr_t) {}
     TWeakObjectPtr(const T* Object) { Reset(Object); }
-    template <class U> TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Index(Other.Index), Serial(Other.Serial)
+    template <class U>
+    TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Index(Other.Index), Serial(Other.Serial)
     {
         static_assert(std::is_convertible_v<U*, T*>);
     }
@@ -40,7 +41,10 @@ public:
         Serial = FObjectArray::Get().GetSerial(Index);
     }
 
-    bool operator==(const TWeakObjectPtr& Other) const { return Index == Other.Index && Serial == Other.Serial; }
+    bool operator==(const TWeakObjectPtr& Other) const
+    {
+        return Index == Other.Index && Serial == Other.Serial;
+    }
     bool operator==(const T* Object) const { return Get() == Object; }
 
 private:

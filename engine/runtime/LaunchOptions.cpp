@@ -22,7 +22,8 @@ bool ParseFloat(const std::string& Text, float& Value)
 }
 } // namespace
 
-std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments, std::string& Error)
+std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments,
+                                                 std::string& Error)
 {
     FLaunchOptions Options;
     bool bFramesGiven = false;
@@ -30,7 +31,8 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
     for (size_t Index = 0; Index < Arguments.size(); ++Index)
     {
         const std::string& Argument = Arguments[Index];
-        auto NextValue = [&](std::string& Value) {
+        auto NextValue = [&](std::string& Value)
+        {
             if (Index + 1 >= Arguments.size())
             {
                 Error = Format("{} needs a value", Argument);

@@ -19,7 +19,8 @@ struct FLaunchOptions
 
 // Reads the arguments after the program name. On a bad command line returns nothing and sets Error to a
 // sentence naming the argument.
-std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments, std::string& Error);
+std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments,
+                                                 std::string& Error);
 
 // The text of --help.
 std::string LaunchUsage();

@@ -47,7 +47,8 @@ void FModuleManager::ShutdownModules()
 
 bool FModuleManager::IsModuleRegistered(const std::string& Name) const
 {
-    return std::any_of(Entries.begin(), Entries.end(), [&](const FEntry& Entry) { return Entry.Name == Name; });
+    return std::any_of(Entries.begin(), Entries.end(),
+                       [&](const FEntry& Entry) { return Entry.Name == Name; });
 }
 
 IModuleInterface* FModuleManager::GetModule(const std::string& Name) const

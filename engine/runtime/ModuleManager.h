@@ -61,6 +61,6 @@ struct FStaticModuleRegistrar
 };
 
 // In one source file of a game module: registers the module at start-up and names the project.
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, ProjectName)                                 \
-    static const FStaticModuleRegistrar ModuleName##ModuleRegistrar(                                          \
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, ProjectName)                              \
+    static const FStaticModuleRegistrar ModuleName##ModuleRegistrar(                                         \
         #ModuleName, [] { return std::unique_ptr<IModuleInterface>(new ModuleImplClass()); }, ProjectName);

@@ -7,7 +7,8 @@
 FTempFolder::FTempFolder()
 {
     std::random_device Seed;
-    Root = std::filesystem::temp_directory_path() / ("pellmar-test-" + std::to_string(Seed()) + std::to_string(Seed()));
+    Root = std::filesystem::temp_directory_path() /
+           ("pellmar-test-" + std::to_string(Seed()) + std::to_string(Seed()));
     std::filesystem::create_directories(Root);
 }
 

@@ -1,5 +1,5 @@
-#include "AssetTestClasses.h"
 #include "assets/AssetManager.h"
+#include "AssetTestClasses.h"
 #include "core/Log.h"
 #include "support/TempFolder.h"
 
@@ -9,8 +9,8 @@ namespace
 {
 std::string Png(uint8 Width, uint8 Height)
 {
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0,    0,   0,   Width, 0, 0, 0, Height};
+    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    0,    0,    Width, 0, 0, 0, Height};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
 
@@ -24,9 +24,11 @@ protected:
 
 TEST_F(AssetManagerTest, AssetsThatReferToEachOtherLoadAsOnePair)
 {
-    Content.Write("Data/A.json", R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/B"}})");
-    Content.Write("Data/B.json",
-                  R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/A.A", "Count": 2}})");
+    Content.Write("Data/A.json",
+                  R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/B"}})");
+    Content.Write(
+        "Data/B.json",
+        R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/A.A", "Count": 2}})");
     FAssetManager Assets(Content.Path());
 
     auto* A = Assets.LoadObject<UTestPart>("/Game/Data/A");
@@ -56,7 +58,8 @@ TEST_F(AssetManagerTest, RefusesABadFileWithAMessageNamingWhatIsWrong)
         {"[1]", "expected a JSON object at the top, found an array"},
         {R"({"Properties": {}})", "needs \"Class\""},
         {R"({"Class": "/Script/Tests.Nope"})", "unknown class '/Script/Tests.Nope'"},
-        {R"({"Class": "/Script/Tests.TestAbstractPart"})", "class '/Script/Tests.TestAbstractPart' is abstract"},
+        {R"({"Class": "/Script/Tests.TestAbstractPart"})",
+         "class '/Script/Tests.TestAbstractPart' is abstract"},
         {R"({"Class": "/Script/Tests.TestPart", "Extra": 1})", "unknown entry 'Extra'"},
         {R"({"Class": "/Script/Tests.TestPart", "Properties": {"Count": "x"}})",
          "property Count: expected an integer, found a string"},
@@ -100,7 +103,8 @@ TEST_F(AssetManagerTest, AReferenceThatCannotBeResolvedIsReportedAndLeftEmpty)
     ASSERT_EQ(A->Parts.size(), 2u);
     EXPECT_EQ(A->Parts[0], nullptr);
     EXPECT_EQ(A->Parts[1], A);
-    EXPECT_TRUE(Log.Contains("content/Data/A.json: property Other: cannot load '/Game/Data/Missing'")) << Log.Joined();
+    EXPECT_TRUE(Log.Contains("content/Data/A.json: property Other: cannot load '/Game/Data/Missing'"))
+        << Log.Joined();
     EXPECT_TRUE(Log.Contains("property Parts[0]: '/Game/Textures/Pic' is a Texture2D, not a TestPart"));
 }
 
@@ -125,10 +129,12 @@ TEST_F(AssetManagerTest, SoftReferencesLoadOnUseAndRememberTheObject)
 
 TEST_F(AssetManagerTest, ClassAssetsOverrideTheirParentsDefaults)
 {
-    Content.Write("Blueprints/BP_Base.json",
-                  R"({"ParentClass": "/Script/Tests.TestPart", "Properties": {"Count": 5, "Parts": [null]}})");
-    Content.Write("Blueprints/BP_Child.json",
-                  R"({"ParentClass": "/Game/Blueprints/BP_Base.BP_Base_C", "Properties": {"Other": "/Game/Data/A"}})");
+    Content.Write(
+        "Blueprints/BP_Base.json",
+        R"({"ParentClass": "/Script/Tests.TestPart", "Properties": {"Count": 5, "Parts": [null]}})");
+    Content.Write(
+        "Blueprints/BP_Child.json",
+        R"({"ParentClass": "/Game/Blueprints/BP_Base.BP_Base_C", "Properties": {"Other": "/Game/Data/A"}})");
     Content.Write("Blueprints/BP_Loop.json", R"({"ParentClass": "/Game/Blueprints/BP_Loop.BP_Loop_C"})");
     Content.Write("Data/A.json", R"({"Class": "/Game/Blueprints/BP_Child.BP_Child_C"})");
     FAssetManager Assets(Content.Path());
@@ -153,7 +159,8 @@ TEST_F(AssetManagerTest, ClassAssetsOverrideTheirParentsDefaults)
 TEST_F(AssetManagerTest, LoadsAllAssetsInPathOrderSkippingClassesAndLevels)
 {
     Content.Write("Data/B.json", R"({"Class": "/Script/Tests.TestPart"})");
-    Content.Write("Data/A.json", R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/B"}})");
+    Content.Write("Data/A.json",
+                  R"({"Class": "/Script/Tests.TestPart", "Properties": {"Other": "/Game/Data/B"}})");
     Content.Write("Data/Broken.json", R"({"Class": "/Script/Tests.TestPart", "Properties": {"Count": []}})");
     Content.Write("Blueprints/BP_Part.json", R"({"ParentClass": "/Script/Tests.TestPart"})");
     Content.Write("Maps/Level.json", R"({"Class": "/Script/Engine.World", "Actors": []})");
@@ -170,6 +177,7 @@ TEST_F(AssetManagerTest, LoadsAllAssetsInPathOrderSkippingClassesAndLevels)
     const std::vector<std::string> Expected = {"/Game/Data/A.A", "/Game/Data/B.B", "/Game/Textures/Pic.Pic"};
     EXPECT_EQ(Paths, Expected);
     EXPECT_NE(FindClass("/Game/Blueprints/BP_Part.BP_Part_C"), nullptr);
-    EXPECT_TRUE(Log.Contains("content/Data/Broken.json: property Count: expected an integer, found an array"));
+    EXPECT_TRUE(
+        Log.Contains("content/Data/Broken.json: property Count: expected an integer, found an array"));
     EXPECT_EQ(Assets.LoadAllAssets().size(), 3u) << "a second preload finds the same objects";
 }

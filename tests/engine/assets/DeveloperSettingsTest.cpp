@@ -45,7 +45,8 @@ this line has no equals sign
     FConfigCache Cache(Config.Path());
     EXPECT_EQ(GetDefault<UTestSettings>()->Volume, 3);
     EXPECT_TRUE(GetDefault<UTestSettings>()->Root.IsNull());
-    EXPECT_TRUE(Log.Contains("DefaultGame.ini [/Script/Tests.TestSettings]: property Volume: expected an integer"))
+    EXPECT_TRUE(
+        Log.Contains("DefaultGame.ini [/Script/Tests.TestSettings]: property Volume: expected an integer"))
         << Log.Joined();
     EXPECT_TRUE(Log.Contains("holds '..'"));
     EXPECT_TRUE(Log.Contains("Colour is not a setting of TestSettings"));
@@ -65,7 +66,8 @@ TEST(ConfigCache, ListsAddRemoveAndReplaceValues)
 Single=1
 single=2
 !Cleared=x
-)", "test");
+)",
+                    "test");
     EXPECT_EQ(Cache.GetArray("input", "section", "ACTION"), (std::vector<std::string>{"A", "C"}));
     ASSERT_NE(Cache.GetString("Input", "Section", "Single"), nullptr);
     EXPECT_EQ(*Cache.GetString("Input", "Section", "Single"), "2");

@@ -5,8 +5,8 @@
 TEST(LaunchOptions, ReadsAHeadlessRun)
 {
     std::string Error;
-    const auto Options =
-        ParseLaunchOptions({"--headless", "--frames", "120", "--dt", "0.015625", "--content", "my/content"}, Error);
+    const auto Options = ParseLaunchOptions(
+        {"--headless", "--frames", "120", "--dt", "0.015625", "--content", "my/content"}, Error);
     ASSERT_TRUE(Options) << Error;
     EXPECT_TRUE(Options->bHeadless);
     EXPECT_EQ(Options->FrameCount, 120);
