@@ -7,6 +7,5 @@ void UFigureVisualTextureData::DescribeClass(TClassBuilder<UFigureVisualTextureD
 
 int32 UFigureVisualTextureData::DrawIndex(int32 Num)
 {
-    const float Fraction = static_cast<float>(FMath::Rand() & 0x7FFF) * (1.f / 32767.f);
-    return FMath::Min(Num - 1, FMath::TruncToInt(Fraction * static_cast<float>(Num)));
+    return FMath::Min(Num - 1, FMath::TruncToInt(FMath::FRand() * static_cast<float>(Num)));
 }

@@ -23,7 +23,6 @@ public:
     virtual TSoftObjectPtr<UTexture2D> GetTexture() const { return {}; }
 
 protected:
-    // A random index below Num (at least 1), drawn afresh on every call from the low 15 bits of the C
-    // library's rand() in single precision, so that a scripted random source gives the same figures.
+    // A random index below Num (at least 1), drawn afresh on every call; a draw of exactly 1 gives the last.
     static int32 DrawIndex(int32 Num);
 };
