@@ -9,8 +9,8 @@
 #include "core/MathTypes.h"
 #include "core/OrderedMap.h"
 #include "core/PropertyReader.h"
-#include "core/SubclassOf.h"
 #include "core/Text.h"
+#include "core/WeakObjectPtr.h"
 
 #include <algorithm>
 #include <limits>
@@ -253,6 +253,24 @@ template <class T> struct TPropertyTraits<T*, std::enable_if_t<std::is_base_of_v
             *Value = static_cast<T*>(Context.ResolveObject(Reference, T::StaticClass()));
         }
         return true;
+    }
+};
+
+// A reference that does not keep its object alive: placed actors refer to each other this way, so that one
+// destroyed first leaves an empty reference, never a dangling one.
+template <class T> struct TPropertyTraits<TWeakObjectPtr<T>>
+{
+    static std::string Describe() { return TPropertyTraits<T*>::Describe(); }
+    static bool Read(TWeakObjectPtr<T>* Value, const FJson& Json, FPropertyReadContext& Context, uint32 Flags)
+    {
+        T* Object = nullptr;
+        const bool bRead = TPropertyTraits<T*>::Read(Value != nullptr ? &Object : nullptr, Json, Context,
+                                                     Flags & ~uint32(CPF_Instanced));
+        if (Value != nullptr)
+        {
+            *Value = Object;
+        }
+        return bRead;
     }
 };
 

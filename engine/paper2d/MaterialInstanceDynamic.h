@@ -1,0 +1,21 @@
+#pragma once
+
+#include "paper2d/Material.h"
+
+// A material made at run time from a parent, whose parameters can be changed per object. A parameter
+// that was never set here reads as the parent's.
+class UMaterialInstanceDynamic : public UMaterialInterface
+{
+    DECLARE_CLASS(UMaterialInstanceDynamic, UMaterialInterface)
+public:
+    static UMaterialInstanceDynamic* Create(UMaterialInterface* Parent, UObject* Outer);
+
+    UMaterialInterface* GetParent() const { return Parent; }
+    // Null is a value of its own: the parameter then reads as no texture, not as the parent's.
+    void SetTextureParameterValue(FName Name, UTexture2D* Value);
+    UTexture2D* GetTextureParameterValue(FName Name) const override;
+
+private:
+    UMaterialInterface* Parent = nullptr;
+    TOrderedMap<FName, UTexture2D*> TextureParameterValues;
+};

@@ -1,0 +1,127 @@
+#include "runtime/Engine.h"
+
+#include "assets/AssetManager.h"
+#include "assets/ConfigCache.h"
+#include "core/Log.h"
+#include "runtime/ModuleManager.h"
+#include "world/GameInstance.h"
+#include "world/GameModeBase.h"
+#include "world/LevelLoader.h"
+#include "world/World.h"
+
+namespace
+{
+constexpr const char* MapsSection = "/Script/EngineSettings.GameMapsSettings";
+}
+
+FEngine::FEngine(std::unique_ptr<IPlatformBackend> InBackend, FEngineSetup InSetup)
+    : Backend(std::move(InBackend)), Setup(std::move(InSetup))
+{
+}
+
+FEngine::~FEngine()
+{
+    Stop();
+}
+
+UClass* FEngine::ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const
+{
+    const std::string* Path = Config->GetString("Engine", MapsSection, Key);
+    if (Path == nullptr || Path->empty())
+    {
+        return Fallback;
+    }
+    UClass* Class = Assets->LoadClass(*Path);
+    if (Class == nullptr || !Class->IsChildOf(Base))
+    {
+        LogError("Engine", "DefaultEngine.ini [{}]: {}={} is not a {} class", MapsSection, Key, *Path, Base->GetName());
+        return nullptr;
+    }
+    return Class;
+}
+
+bool FEngine::Start()
+{
+    LogDisplay("Engine", "content {}, configuration {}", Setup.ContentDir.string(), Setup.ConfigDir.string());
+    Config = std::make_unique<FConfigCache>(Setup.ConfigDir);
+    Assets = std::make_unique<FAssetManager>(Setup.ContentDir);
+    FModuleManager::Get().StartupModules();
+    bRunning = true;
+
+    UClass* GameInstanceClass =
+        ClassSetting("GameInstanceClass", UGameInstance::StaticClass(), UGameInstance::StaticClass());
+    UClass* GameModeClass =
+        ClassSetting("GlobalDefaultGameMode", AGameModeBase::StaticClass(), AGameModeBase::StaticClass());
+    const std::string* DefaultMap = Config->GetString("Engine", MapsSection, "GameDefaultMap");
+    if (GameInstanceClass == nullptr || GameModeClass == nullptr)
+    {
+        return false;
+    }
+    if (DefaultMap == nullptr || DefaultMap->empty())
+    {
+        LogError("Engine", "DefaultEngine.ini [{}] names no GameDefaultMap", MapsSection);
+        return false;
+    }
+    GameInstance = static_cast<UGameInstance*>(NewObject(nullptr, GameInstanceClass));
+    GameInstance->Init();
+    LogDisplay("Engine", "started game instance {}", GameInstanceClass->GetName());
+    return StartLevel(*DefaultMap, GameModeClass);
+}
+
+bool FEngine::StartLevel(const std::string& MapPath, UClass* GameModeClass)
+{
+    World = NewObject<UWorld>(nullptr, nullptr, FName("World"));
+    World->SetGameInstance(GameInstance);
+    GameInstance->SetWorld(World);
+    World->InitializeSubsystems();
+    if (!LoadLevel(*World, MapPath))
+    {
+        return false;
+    }
+    World->SetupGameMode(GameModeClass);
+    World->BeginPlay();
+    LogDisplay("Engine", "began play of {}", MapPath);
+    return true;
+}
+
+void FEngine::Tick()
+{
+    std::vector<FPlatformEvent> Events;
+    Backend->PollEvents(Events);
+    for (const FPlatformEvent& Event : Events)
+    {
+        bQuitRequested = bQuitRequested || Event.Kind == FPlatformEvent::EKind::Quit;
+    }
+    const float DeltaSeconds = Backend->BeginFrame();
+    if (World != nullptr)
+    {
+        World->Tick(DeltaSeconds);
+    }
+    CollectGarbage();
+}
+
+void FEngine::Stop()
+{
+    if (!bRunning)
+    {
+        return;
+    }
+    bRunning = false;
+    if (World != nullptr)
+    {
+        World->CleanupWorld();
+        World->MarkPendingKill();
+        World = nullptr;
+        CollectGarbage();
+    }
+    if (GameInstance != nullptr)
+    {
+        GameInstance->Shutdown();
+        GameInstance->MarkPendingKill();
+        GameInstance = nullptr;
+        CollectGarbage();
+    }
+    FModuleManager::Get().ShutdownModules();
+    Assets.reset();
+    Config.reset();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "backend/PlatformBackend.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class FAssetManager;
+class FConfigCache;
+class UClass;
+class UGameInstance;
+class UWorld;
+
+struct FEngineSetup
+{
+    std::filesystem::path ContentDir;
+    std::filesystem::path ConfigDir;
+};
+
+// The engine loop: owns the backend, the configuration, the content, the game instance and the world,
+// and runs the frame in a fixed order: backend events, world tick, collection of destroyed objects.
+class FEngine
+{
+public:
+    FEngine(std::unique_ptr<IPlatformBackend> Backend, FEngineSetup Setup);
+    ~FEngine();
+    FEngine(const FEngine&) = delete;
+    FEngine& operator=(const FEngine&) = delete;
+
+    // Reads the configuration, mounts the content, starts the modules and the game instance and begins
+    // play of the default level. False, after a message naming the fault, when any of it fails.
+    bool Start();
+    // One frame.
+    void Tick();
+    // Ends play and shuts everything down in reverse order; safe to call twice.
+    void Stop();
+
+    bool IsQuitRequested() const { return bQuitRequested; }
+    UWorld* GetWorld() const { return World; }
+    UGameInstance* GetGameInstance() const { return GameInstance; }
+    IPlatformBackend& GetBackend() const { return *Backend; }
+
+private:
+    UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
+    bool StartLevel(const std::string& MapPath, UClass* GameModeClass);
+
+    std::unique_ptr<IPlatformBackend> Backend;
+    FEngineSetup Setup;
+    std::unique_ptr<FConfigCache> Config;
+    std::unique_ptr<FAssetManager> Assets;
+    UGameInstance* GameInstance = nullptr;
+    UWorld* World = nullptr;
+    bool bRunning = false;
+    bool bQuitRequested = false;
+};

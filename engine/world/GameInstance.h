@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/WeakObjectPtr.h"
+#include "world/SubsystemCollection.h"
+
+// The game as a whole: lives from start to exit, across levels, and owns the game-instance subsystems.
+class UGameInstance : public UObject
+{
+    DECLARE_CLASS(UGameInstance, UObject)
+
+public:
+    UGameInstance();
+
+    // Makes the subsystems. Overrides call the base first.
+    virtual void Init();
+    // Deinitialises the subsystems, last made first. Overrides call the base last.
+    virtual void Shutdown();
+
+    // The world being played, as the engine loop sets it.
+    UWorld* GetWorld() const override;
+    void SetWorld(UWorld* InWorld);
+
+    template <class T> T* GetSubsystem() const { return Subsystems.GetSubsystem<T>(); }
+
+private:
+    FSubsystemCollectionBase Subsystems;
+    TWeakObjectPtr<UWorld> World;
+};

@@ -1,0 +1,51 @@
+#include "world/GameplayStatics.h"
+
+#include "world/PlayerController.h"
+#include "world/World.h"
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    if (World == nullptr)
+    {
+        return nullptr;
+    }
+    int32 Index = 0;
+    for (APlayerController* Controller : World->GetPlayerControllers())
+    {
+        if (!Controller->IsPendingKill() && Index++ == PlayerIndex)
+        {
+            return Controller;
+        }
+    }
+    return nullptr;
+}
+
+UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    return World != nullptr ? World->GetGameInstance() : nullptr;
+}
+
+bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPaused)
+{
+    UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    if (World == nullptr)
+    {
+        return false;
+    }
+    World->SetPaused(bPaused);
+    return true;
+}
+
+bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    return World != nullptr && World->IsPaused();
+}
+
+double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    return World != nullptr ? World->GetTimeSeconds() : 0.0;
+}

@@ -1,0 +1,4 @@
+#include "world/Subsystem.h"
+
+IMPLEMENT_CLASS_FLAGS(USubsystem, "/Script/Engine.Subsystem", CLASS_Abstract)
+void USubsystem::DescribeClass(TClassBuilder<USubsystem>&) {}
