@@ -2,6 +2,7 @@
 
 #include "assets/DataAsset.h"
 
+class AFigure;
 class UFigureBehaviorData;
 class UFigureVisualData;
 
@@ -11,10 +12,13 @@ class UFigureData : public UDataAsset
 {
     DECLARE_CLASS(UFigureData, UDataAsset)
 public:
+    // The actor class spawned for figures of this kind.
+    TSubclassOf<AFigure> GetFigureClass() const { return FigureClass; }
     UFigureVisualData* GetVisual() const { return Visual; }
     UFigureBehaviorData* GetBehavior() const { return Behavior; }
 
 private:
+    TSubclassOf<AFigure> FigureClass;
     UFigureVisualData* Visual = nullptr;
     UFigureBehaviorData* Behavior = nullptr;
 };

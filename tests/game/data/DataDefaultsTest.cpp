@@ -1,5 +1,6 @@
 #include "core/Log.h"
 #include "core/PropertyReader.h"
+#include "game/board/Figure.h"
 #include "game/data/AssetLoadingObject.h"
 #include "game/data/AudioData.h"
 #include "game/data/BoosterComponentData.h"
@@ -174,9 +175,10 @@ std::vector<FClassCase> ClassCases()
                              EXPECT_EQ(Data.GetStickSpeed(), 250.f);
                              EXPECT_EQ(Data.GetStickTolerance(), 0.01f);
                          }),
-        Case<UFigureData>("/Script/Vantor.FigureData", {"Visual", "Behavior"}, Concrete,
+        Case<UFigureData>("/Script/Vantor.FigureData", {"FigureClass", "Visual", "Behavior"}, Concrete,
                           [](const UFigureData& Data)
                           {
+                              EXPECT_EQ(Data.GetFigureClass().Get(), nullptr);
                               EXPECT_EQ(Data.GetVisual(), nullptr);
                               EXPECT_EQ(Data.GetBehavior(), nullptr);
                           }),
@@ -450,4 +452,13 @@ TEST(DataDefaults, NewArrayElementsStartOnTheExplosionBackLayers)
     EXPECT_TRUE(
         ReadStruct(&Ints, FIntArray::StaticStruct(), FJson::parse(R"({"Ints": [3, 1]})"), IntsContext));
     EXPECT_EQ(Ints.Ints, (std::vector<int32>{3, 1}));
+}
+
+TEST(DataDefaults, AFigureKindNamesItsActorClassByPath)
+{
+    auto* Figure = NewObject<UFigureData>();
+    FPropertyReadContext Context("Figure.json", EPropertyTarget::Defaults, false);
+    EXPECT_TRUE(ReadProperties(Figure, UFigureData::StaticClass(),
+                               FJson::parse(R"({"FigureClass": "/Script/Vantor.Figure"})"), Context));
+    EXPECT_EQ(Figure->GetFigureClass().Get(), AFigure::StaticClass());
 }

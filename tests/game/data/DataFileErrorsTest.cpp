@@ -2,6 +2,7 @@
 #include "core/PropertyReader.h"
 #include "game/data/ExplosionComponentData.h"
 #include "game/data/FigureBehaviorData.h"
+#include "game/data/FigureData.h"
 #include "game/data/FigureVisualData.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDeveloperSettings.h"
@@ -65,6 +66,9 @@ std::vector<FErrorCase> ErrorCases()
          {"Bad.json: property BackgroundTexture: path '/Game/../Secret' holds '..'",
           "Bad.json: property Music[0]: path 'Music/Theme' does not start with /Game/ or /Script/",
           "Bad.json: property Music[1]: path '/Game/Music/A\\B' holds a backslash"}},
+        {UFigureData::StaticClass(),
+         R"({"FigureClass": "/Script/Vantor.GameData"})",
+         {"Bad.json: property FigureClass: class '/Script/Vantor.GameData' is not a Figure"}},
         {UGameDeveloperSettings::StaticClass(),
          R"({"GameData": "/Game/Data/DA_GameData"})",
          {"Bad.json: property GameData: cannot be set on an asset"}},
