@@ -1,0 +1,4 @@
+#include "audio/SoundClass.h"
+
+IMPLEMENT_CLASS(USoundClass, "/Script/Engine.SoundClass")
+void USoundClass::DescribeClass(TClassBuilder<USoundClass>&) {}

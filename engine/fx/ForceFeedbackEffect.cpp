@@ -1,0 +1,4 @@
+#include "fx/ForceFeedbackEffect.h"
+
+IMPLEMENT_CLASS(UForceFeedbackEffect, "/Script/Engine.ForceFeedbackEffect")
+void UForceFeedbackEffect::DescribeClass(TClassBuilder<UForceFeedbackEffect>&) {}

@@ -1,0 +1,4 @@
+#include "fx/NiagaraSystem.h"
+
+IMPLEMENT_CLASS(UNiagaraSystem, "/Script/Niagara.NiagaraSystem")
+void UNiagaraSystem::DescribeClass(TClassBuilder<UNiagaraSystem>&) {}
