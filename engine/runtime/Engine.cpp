@@ -34,7 +34,8 @@ UClass* FEngine::ClassSetting(const char* Key, UClass* Base, UClass* Fallback) c
     UClass* Class = Assets->LoadClass(*Path);
     if (Class == nullptr || !Class->IsChildOf(Base))
     {
-        LogError("Engine", "DefaultEngine.ini [{}]: {}={} is not a {} class", MapsSection, Key, *Path, Base->GetName());
+        LogError("Engine", "DefaultEngine.ini [{}]: {}={} is not a {} class", MapsSection, Key, *Path,
+                 Base->GetName());
         return nullptr;
     }
     return Class;

@@ -57,7 +57,8 @@ public:
         UObject* Object = FAssetManager::Get()->LoadObject(Reference);
         if (Object != nullptr && !Object->IsA(Expected))
         {
-            Error(Format("'{}' is a {}, not a {}", Reference, Object->GetClass()->GetName(), Expected->GetName()));
+            Error(Format("'{}' is a {}, not a {}", Reference, Object->GetClass()->GetName(),
+                         Expected->GetName()));
             return nullptr;
         }
         return Object;
@@ -184,7 +185,8 @@ void ReadActor(const FActorEntry& Entry, AActor* Actor, FLevelReadContext& Conte
             continue;
         }
         Context.SetOuter(Component);
-        ReadProperties(Actor != nullptr ? Component : nullptr, Component->GetClass(), ComponentProperties, Context);
+        ReadProperties(Actor != nullptr ? Component : nullptr, Component->GetClass(), ComponentProperties,
+                       Context);
     }
 }
 
@@ -214,15 +216,16 @@ bool CheckLevel(const FJson& Level, std::vector<FActorEntry>& Actors, FLevelRead
         FPropertyReadContext::FScope Scope(Context, Format("Actors[{}]", Index));
         const FJson* Name = Json.is_object() ? Member(Json, "Name") : nullptr;
         const FJson* ClassPath = Json.is_object() ? Member(Json, "Class") : nullptr;
-        if (Name == nullptr || !Name->is_string() || Name->get<std::string>().empty() || ClassPath == nullptr ||
-            !ClassPath->is_string())
+        if (Name == nullptr || !Name->is_string() || Name->get<std::string>().empty() ||
+            ClassPath == nullptr || !ClassPath->is_string())
         {
             Context.Error("an actor needs a \"Name\" and a \"Class\"");
             continue;
         }
         for (const auto& [Key, Value] : Json.items())
         {
-            static const char* Known[] = {"Name", "Class", "Location", "Rotation", "Scale", "Properties", "Components"};
+            static const char* Known[] = {"Name",  "Class",      "Location",  "Rotation",
+                                          "Scale", "Properties", "Components"};
             if (std::find_if(std::begin(Known), std::end(Known), [&](const char* K) { return Key == K; }) ==
                 std::end(Known))
             {
@@ -230,7 +233,8 @@ bool CheckLevel(const FJson& Level, std::vector<FActorEntry>& Actors, FLevelRead
             }
         }
         FActorEntry Entry{Name->get<std::string>(), nullptr, &Json};
-        if (std::any_of(Actors.begin(), Actors.end(), [&](const FActorEntry& Other) { return Other.Name == Entry.Name; }))
+        if (std::any_of(Actors.begin(), Actors.end(),
+                        [&](const FActorEntry& Other) { return Other.Name == Entry.Name; }))
         {
             Context.Error(Format("two actors are named '{}'", Entry.Name));
         }
@@ -258,7 +262,8 @@ bool CheckLevel(const FJson& Level, std::vector<FActorEntry>& Actors, FLevelRead
 bool LoadLevel(UWorld& World, std::string_view MapPath)
 {
     FAssetManager* Assets = FAssetManager::Get();
-    const std::filesystem::path File = Assets != nullptr ? Assets->FindFile(MapPath) : std::filesystem::path();
+    const std::filesystem::path File =
+        Assets != nullptr ? Assets->FindFile(MapPath) : std::filesystem::path();
     if (File.empty() || File.extension() != ".json")
     {
         LogError("Level", "there is no level '{}' in the content", MapPath);

@@ -1,3 +1,4 @@
+#include "world/LevelLoader.h"
 #include "WorldTestSupport.h"
 #include "assets/AssetManager.h"
 #include "core/Log.h"
@@ -5,7 +6,6 @@
 #include "world/CameraActor.h"
 #include "world/CameraComponent.h"
 #include "world/GameModeBase.h"
-#include "world/LevelLoader.h"
 #include "world/SceneComponent.h"
 
 namespace
@@ -65,7 +65,8 @@ TEST_F(LevelLoaderTest, SetsEveryPropertyAndReferenceBeforeAnyActorIsConstructed
     ASSERT_NE(Second, nullptr);
     EXPECT_EQ(First->Score, 3);
     EXPECT_EQ(First->Partner.Get(), Second);
-    EXPECT_EQ(First->PartnerAtConstruction, "Second") << "a reference to a later actor is set before construction";
+    EXPECT_EQ(First->PartnerAtConstruction, "Second")
+        << "a reference to a later actor is set before construction";
     ExpectNear(Second->GetActorLocation(), {1, 2, 3});
     ExpectNear(Second->GetActorScale3D(), {2, 2, 2});
     auto* Camera = Cast<ACameraActor>(World->GetActors()[0]);
@@ -74,7 +75,8 @@ TEST_F(LevelLoaderTest, SetsEveryPropertyAndReferenceBeforeAnyActorIsConstructed
 
     World->SetupGameMode(nullptr);
     World->BeginPlay();
-    EXPECT_EQ(CallLog(), (std::vector<std::string>{"construct First", "construct Second", "begin First", "begin Second"}));
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"construct First", "construct Second", "begin First",
+                                                   "begin Second"}));
 }
 
 TEST_F(LevelLoaderTest, RefusesABadLevelWholeNamingEachFault)
@@ -87,25 +89,32 @@ TEST_F(LevelLoaderTest, RefusesABadLevelWholeNamingEachFault)
     const FCase Cases[] = {
         {"{", "content/Maps/Level.json: not valid JSON"},
         {R"({"Class": "/Script/Engine.World"})", "a level needs \"Actors\", an array"},
-        {R"({"Class": "/Script/Tests.LevelTestActor", "Actors": []})", "a level's \"Class\" is \"/Script/Engine.World\""},
-        {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A"}]})", "Actors[0]: an actor needs a \"Name\" and a \"Class\""},
+        {R"({"Class": "/Script/Tests.LevelTestActor", "Actors": []})",
+         "a level's \"Class\" is \"/Script/Engine.World\""},
+        {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A"}]})",
+         "Actors[0]: an actor needs a \"Name\" and a \"Class\""},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.Nope"}]})",
          "property Actors[0]: unknown class '/Script/Tests.Nope'"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Engine.CameraComponent"}]})",
          "class '/Script/Engine.CameraComponent' is not a Actor"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.LevelTestActor"},
-            {"Name": "A", "Class": "/Script/Tests.LevelTestActor"}]})", "two actors are named 'A'"},
+            {"Name": "A", "Class": "/Script/Tests.LevelTestActor"}]})",
+         "two actors are named 'A'"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.LevelTestActor",
-            "Properties": {"Partner": "Nobody"}}]})", "property A.Partner: the level has no actor named 'Nobody'"},
+            "Properties": {"Partner": "Nobody"}}]})",
+         "property A.Partner: the level has no actor named 'Nobody'"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.LevelTestActor",
             "Properties": {"Partner": "C"}}, {"Name": "C", "Class": "/Script/Engine.CameraActor"}]})",
          "property A.Partner: actor 'C' is not a LevelTestActor"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.LevelTestActor",
-            "Properties": {"AssetOnly": 1}}]})", "property A.AssetOnly: cannot be set on a placed instance"},
+            "Properties": {"AssetOnly": 1}}]})",
+         "property A.AssetOnly: cannot be set on a placed instance"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Tests.LevelTestActor",
-            "Location": [1, 2]}]})", "property Actors[0].Location: expected an array of 3 numbers"},
+            "Location": [1, 2]}]})",
+         "property Actors[0].Location: expected an array of 3 numbers"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Engine.CameraActor",
-            "Components": {"Lens": {}}}]})", "property A.Lens: CameraActor has no component named 'Lens'"},
+            "Components": {"Lens": {}}}]})",
+         "property A.Lens: CameraActor has no component named 'Lens'"},
         {R"({"Class": "/Script/Engine.World", "Actors": [{"Name": "A", "Class": "/Script/Engine.CameraActor",
             "Components": {"CameraComponent": {"OrthoWidth": "wide"}}}]})",
          "property A.CameraComponent.OrthoWidth: expected a number, found a string"},

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/WeakObjectPtr.h"
+#include "world/Actor.h"
+
+class ABackground;
+class ATilemap;
+class AVantorCamera;
+class UGameData;
+
+// The root of a level's scene. It references the level's tile-map, background and camera actors; its
+// start of play loads the content, lays out the scene and starts the match. Without all three references
+// it does nothing.
+class AGame : public AActor
+{
+    DECLARE_CLASS(AGame, AActor)
+public:
+    AGame();
+
+    void BeginPlay() override;
+    // The editor and the level loader run construction; it keeps the scene laid out.
+    void OnConstruction(const FTransform& Transform) override;
+
+    // Puts the tile map, background and camera on their layers and this actor at the origin. Safe to
+    // call again at any time.
+    void UpdateGameScene();
+
+    UGameData* GetData() const { return Data; }
+
+private:
+    void PreloadContent();
+    void InitGame();
+    void StartGame();
+    bool HasSceneActors() const;
+
+    TWeakObjectPtr<ATilemap> Tilemap;
+    TWeakObjectPtr<ABackground> Background;
+    TWeakObjectPtr<AVantorCamera> Camera;
+    UGameData* Data = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "world/Actor.h"
+
+class UPaperTileMapComponent;
+
+// The board's tile map in the scene. The board grid reads its cells from this actor's tile map.
+class ATilemap : public AActor
+{
+    DECLARE_CLASS(ATilemap, AActor)
+public:
+    ATilemap();
+
+    USceneComponent* GetSceneRoot() const { return SceneRoot; }
+    UPaperTileMapComponent* GetTileMapComponent() const { return TileMap; }
+
+private:
+    USceneComponent* SceneRoot = nullptr;
+    UPaperTileMapComponent* TileMap = nullptr;
+};
