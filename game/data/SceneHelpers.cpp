@@ -45,7 +45,8 @@ void ApplyTranslucentLayer(UPrimitiveComponent* Primitive, ETranslucentLayer Lay
     }
     const float* Priority = Scene->GetTranslucentAlignment().Find(Layer);
     // Truncating a value outside int32's range (or NaN) is undefined; such data leaves the priority alone.
-    if (Priority == nullptr || !(std::trunc(*Priority) >= -2147483648.f && std::trunc(*Priority) < 2147483648.f))
+    if (Priority == nullptr ||
+        !(std::trunc(*Priority) >= -2147483648.f && std::trunc(*Priority) < 2147483648.f))
     {
         return;
     }

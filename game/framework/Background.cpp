@@ -31,6 +31,7 @@ void ABackground::BeginPlay()
     const UGameData* Data = GetGameData();
     if (Data != nullptr && Data->GetThemeData() != nullptr)
     {
-        SetSpriteTexture(Data->GetThemeData()->GetBackgroundTexture(), BackgroundSprite, MaterialInstance, this);
+        SetSpriteTexture(Data->GetThemeData()->GetBackgroundTexture(), BackgroundSprite, MaterialInstance,
+                         this);
     }
 }

@@ -84,8 +84,8 @@ void AGame::UpdateGameScene()
     const UGameData* GameData = GetGameData();
     if (GameData != nullptr)
     {
-        if (const auto* Grid = Cast<UGridData_TilemapBased>(GameData->GetGridData()); Grid != nullptr &&
-                                                                                        !Grid->GetTileMap().IsNull())
+        if (const auto* Grid = Cast<UGridData_TilemapBased>(GameData->GetGridData());
+            Grid != nullptr && !Grid->GetTileMap().IsNull())
         {
             Tilemap->GetTileMapComponent()->SetTileMap(Grid->GetTileMap().LoadSynchronous());
         }

@@ -34,8 +34,9 @@ protected:
         Content.Write("Data/DA_Game.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
             "SceneData": "/Game/Data/DA_Scene", "ThemeData": "/Game/Data/DA_Theme", "FlowData": "/Game/Data/DA_Flow"}})");
         Content.Write("Data/DA_NoScene.json", R"({"Class": "/Script/Vantor.GameData"})");
-        Content.Write("Data/DA_Texture.json",
-                      R"({"Class": "/Script/Vantor.FigureVisualTextureSingleData", "Properties": {"Texture": "/Game/Textures/T_Back"}})");
+        Content.Write(
+            "Data/DA_Texture.json",
+            R"({"Class": "/Script/Vantor.FigureVisualTextureSingleData", "Properties": {"Texture": "/Game/Textures/T_Back"}})");
         Assets = std::make_unique<FAssetManager>(Content.Path());
         World = NewObject<UWorld>();
     }
@@ -51,7 +52,8 @@ protected:
     {
         Config.reset();
         Config = std::make_unique<FConfigCache>();
-        Config->ParseText("Game", Format("[/Script/Vantor.GameDeveloperSettings]\nGameData={}\n", Path), "test");
+        Config->ParseText("Game", Format("[/Script/Vantor.GameDeveloperSettings]\nGameData={}\n", Path),
+                          "test");
         UDeveloperSettings::ReloadAllDefaults();
     }
 
@@ -63,7 +65,8 @@ protected:
         Tilemap = World->SpawnActor<ATilemap>(ATilemap::StaticClass(), FTransform(FVector(-640, 6, 640)));
         FActorSpawnParameters Deferred;
         Deferred.bDeferConstruction = true;
-        auto* Game = World->SpawnActor<AGame>(AGame::StaticClass(), FTransform(FVector(10, 20, 30)), Deferred);
+        auto* Game =
+            World->SpawnActor<AGame>(AGame::StaticClass(), FTransform(FVector(10, 20, 30)), Deferred);
         SetReference(Game, "Tilemap", Tilemap);
         SetReference(Game, "Background", Background);
         if (bWithCamera)
@@ -143,7 +146,8 @@ TEST_F(GameStartTest, EachMissingPieceStopsStartOfPlayWhereItIsNeeded)
         EXPECT_EQ(Game->GetData() != nullptr, Case.bHasData);
         if (Case.bWithCamera)
         {
-            EXPECT_EQ(Camera->GetActorRotation(), FRotator(0, -90, 0)) << "the camera is turned in every case";
+            EXPECT_EQ(Camera->GetActorRotation(), FRotator(0, -90, 0))
+                << "the camera is turned in every case";
         }
     }
 }
@@ -160,11 +164,14 @@ TEST_F(GameStartTest, TranslucentLayersTruncateTowardZeroAndIgnoreUnusableValues
     for (const FCase& Case : Cases)
     {
         const std::string Name = "DA_Sort" + std::to_string(Index++);
-        Content.Write("Data/" + Name + "Scene.json",
-                      std::string(R"({"Class": "/Script/Vantor.SceneData", "Properties": {"TranslucentAlignment": [["Grid", )") +
-                          Case.Value + R"(]], "Alignment": []}})");
-        Content.Write("Data/" + Name + ".json", R"({"Class": "/Script/Vantor.GameData", "Properties": {"SceneData": "/Game/Data/)" +
-                                                    Name + R"(Scene"}})");
+        Content.Write(
+            "Data/" + Name + "Scene.json",
+            std::string(
+                R"({"Class": "/Script/Vantor.SceneData", "Properties": {"TranslucentAlignment": [["Grid", )") +
+                Case.Value + R"(]], "Alignment": []}})");
+        Content.Write("Data/" + Name + ".json",
+                      R"({"Class": "/Script/Vantor.GameData", "Properties": {"SceneData": "/Game/Data/)" +
+                          Name + R"(Scene"}})");
         FAssetManager Fresh(Content.Path());
         UseGameData(Format("/Game/Data/{}.{}", Name, Name).c_str());
         auto* Map = World->SpawnActor<ATilemap>();
@@ -172,7 +179,8 @@ TEST_F(GameStartTest, TranslucentLayersTruncateTowardZeroAndIgnoreUnusableValues
         ApplyTranslucentLayer(Map->GetTileMapComponent(), ETranslucentLayer::Grid);
         EXPECT_EQ(Map->GetTileMapComponent()->GetTranslucentSortPriority(), Case.Expected) << Case.Value;
         ApplyTranslucentLayer(Map->GetTileMapComponent(), ETranslucentLayer::Background);
-        EXPECT_EQ(Map->GetTileMapComponent()->GetTranslucentSortPriority(), Case.Expected) << "no entry: unchanged";
+        EXPECT_EQ(Map->GetTileMapComponent()->GetTranslucentSortPriority(), Case.Expected)
+            << "no entry: unchanged";
         const FVector Before = Map->GetActorLocation();
         ApplySceneLayer(Map, ESceneLayer::Grid);
         EXPECT_EQ(Map->GetActorLocation(), Before) << "an empty depth map changes nothing";
@@ -199,7 +207,8 @@ TEST_F(GameStartTest, SpriteTexturesGoThroughOneMaterialInstancePerSprite)
     EXPECT_EQ(First->GetOuter(), Back);
     SetSpriteTexture(TSoftObjectPtr<UTexture2D>("/Game/Textures/Missing"), Sprite, Slot, Back);
     EXPECT_EQ(Slot, First) << "the second call reuses the instance";
-    EXPECT_EQ(First->GetTextureParameterValue("Texture"), nullptr) << "a texture that does not load sets none";
+    EXPECT_EQ(First->GetTextureParameterValue("Texture"), nullptr)
+        << "a texture that does not load sets none";
 
     UMaterialInstanceDynamic* Adopted = nullptr;
     auto* Other = World->SpawnActor<ABackground>();
