@@ -62,15 +62,9 @@ public:
     bool CheckObjectReference(std::string_view Reference, UClass*) override
     {
         std::string Error;
-        const std::optional<FAssetPath> Parsed = ParseAssetPath(Reference, &Error);
-        if (!Parsed)
+        if (!CheckContentAssetPath(Reference, &Error))
         {
             this->Error(Error);
-            return false;
-        }
-        if (!Parsed->IsContent())
-        {
-            this->Error(Format("'{}' is a class, not an asset", Reference));
             return false;
         }
         return true;
@@ -103,12 +97,7 @@ public:
             this->Error(Error);
             return nullptr;
         }
-        if (Base != nullptr && !Class->IsChildOf(Base))
-        {
-            this->Error(Format("class '{}' is not a {}", Path, Base->GetName()));
-            return nullptr;
-        }
-        return Class;
+        return AcceptClass(Class, Path, Base);
     }
 
 private:

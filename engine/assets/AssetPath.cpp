@@ -93,3 +93,13 @@ std::optional<FAssetPath> ParseAssetPath(std::string_view Path, std::string* Err
     }
     return Parsed;
 }
+
+bool CheckContentAssetPath(std::string_view Path, std::string* Error)
+{
+    const std::optional<FAssetPath> Parsed = ParseAssetPath(Path, Error);
+    if (Parsed && !Parsed->IsContent())
+    {
+        return Fail(Error, Format("'{}' is a class, not an asset", Path));
+    }
+    return Parsed.has_value();
+}

@@ -23,3 +23,6 @@ struct FAssetPath
 // Checks a path before anything touches the file system: it must start with "/Game/" or "/Script/", and
 // may hold no "..", no backslash, no empty part and no control character. On failure Error says why.
 std::optional<FAssetPath> ParseAssetPath(std::string_view Path, std::string* Error = nullptr);
+
+// Checks a path that must name an asset in content (not a class).
+bool CheckContentAssetPath(std::string_view Path, std::string* Error);

@@ -50,7 +50,11 @@ UObject* FPropertyReadContext::ResolveObject(std::string_view, UClass*)
 
 UClass* FPropertyReadContext::ResolveClass(std::string_view Path, UClass* Base)
 {
-    UClass* Class = FindClass(Path);
+    return AcceptClass(FindClass(Path), Path, Base);
+}
+
+UClass* FPropertyReadContext::AcceptClass(UClass* Class, std::string_view Path, UClass* Base)
+{
     if (Class == nullptr)
     {
         Error(Format("unknown class '{}'", Path));

@@ -58,6 +58,9 @@ public:
     // A class named by path; needed in validation too, to check the properties of inline objects.
     virtual UClass* ResolveClass(std::string_view Path, UClass* Base);
 
+    // Reports a class that is missing (unknown) or not derived from Base (when given); returns it otherwise.
+    UClass* AcceptClass(UClass* Class, std::string_view Path, UClass* Base);
+
     // The owner of inline objects made while reading.
     UObject* GetOuter() const { return Outer; }
     void SetOuter(UObject* InOuter) { Outer = InOuter; }

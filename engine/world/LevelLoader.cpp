@@ -38,10 +38,9 @@ public:
             return FindActor(Reference, Expected) != nullptr;
         }
         std::string Failure;
-        const std::optional<FAssetPath> Parsed = ParseAssetPath(Reference, &Failure);
-        if (!Parsed || !Parsed->IsContent())
+        if (!CheckContentAssetPath(Reference, &Failure))
         {
-            Error(Parsed ? Format("'{}' is a class, not an asset", Reference) : Failure);
+            Error(Failure);
             return false;
         }
         return true;
@@ -67,18 +66,8 @@ public:
     UClass* ResolveClass(std::string_view Path, UClass* Base) override
     {
         // A class asset that cannot load says why itself; a C++ class is only looked up.
-        UClass* Class = Path.starts_with("/Game/") ? FAssetManager::Get()->LoadClass(Path) : FindClass(Path);
-        if (Class == nullptr)
-        {
-            Error(Format("unknown class '{}'", Path));
-            return nullptr;
-        }
-        if (Base != nullptr && !Class->IsChildOf(Base))
-        {
-            Error(Format("class '{}' is not a {}", Path, Base->GetName()));
-            return nullptr;
-        }
-        return Class;
+        return AcceptClass(Path.starts_with("/Game/") ? FAssetManager::Get()->LoadClass(Path) : FindClass(Path),
+                           Path, Base);
     }
 
 private:
