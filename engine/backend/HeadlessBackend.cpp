@@ -7,9 +7,6 @@ FHeadlessBackend::FHeadlessBackend(float InFixedStep, FIntPoint InViewportSize)
 
 void FHeadlessBackend::PollEvents(std::vector<FPlatformEvent>& Events)
 {
-    if (bQuitRequested)
-    {
-        Events.push_back({FPlatformEvent::EKind::Quit});
-        bQuitRequested = false;
-    }
+    Events.insert(Events.end(), Queued.begin(), Queued.end());
+    Queued.clear();
 }

@@ -2,8 +2,11 @@
 
 #include "backend/PlatformBackend.h"
 
+#include <deque>
+
 // No window: a fixed time step chosen by the caller and a fixed viewport. Tests and `pellmar --headless`
-// run on it; with a binary-exact step (1/64 s) every run of a scenario is the same.
+// run on it; with a binary-exact step (1/64 s) every run of a scenario is the same. Events are scripted
+// and the last frame is kept, so that it can be inspected or drawn offscreen.
 class FHeadlessBackend : public IPlatformBackend
 {
 public:
@@ -12,12 +15,17 @@ public:
     float BeginFrame() override { return FixedStep; }
     void PollEvents(std::vector<FPlatformEvent>& Events) override;
     FIntPoint GetViewportSize() const override { return ViewportSize; }
+    void DrawFrame(const FFrameDescription& Frame) override { LastFrame = Frame; }
 
-    // Delivered with the next poll: lets a test end the loop as a closed window would.
-    void RequestQuit() { bQuitRequested = true; }
+    // Delivered with the next poll, as a real platform would deliver it.
+    void QueueEvent(const FPlatformEvent& Event) { Queued.push_back(Event); }
+    // Lets a test end the loop as a closed window would.
+    void RequestQuit() { QueueEvent(FPlatformEvent{}); }
+    const FFrameDescription& GetLastFrame() const { return LastFrame; }
 
 private:
     float FixedStep;
     FIntPoint ViewportSize;
-    bool bQuitRequested = false;
+    std::deque<FPlatformEvent> Queued;
+    FFrameDescription LastFrame;
 };

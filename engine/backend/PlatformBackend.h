@@ -1,25 +1,43 @@
 #pragma once
 
+#include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
 
 #include <vector>
 
-// What happened outside the game since the last frame.
+// What happened outside the game since the last frame. Positions are viewport pixels.
 struct FPlatformEvent
 {
     enum class EKind
     {
         // The window was closed, or the process was asked to stop.
         Quit,
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
     };
+    enum class EPointerButton
+    {
+        Left,
+        Right,
+        Middle,
+    };
+
     EKind Kind = EKind::Quit;
+    FVector2D Position;
+    EPointerButton Button = EPointerButton::Left;
+    int32 Finger = 0;
 };
 
 // The services the engine takes from the platform. One backend drives one engine loop.
 //
 // Contract: BeginFrame is called once at the start of each frame and returns the frame's time step in
 // seconds (never negative; a backend that measures real time clamps it). PollEvents appends the events
-// since the last call. GetViewportSize is the size in pixels of what the game is drawn into.
+// since the last call. GetViewportSize is the size in pixels of what the game is drawn into. DrawFrame
+// shows one frame; the description is only valid during the call.
 class IPlatformBackend
 {
 public:
@@ -28,4 +46,5 @@ public:
     virtual float BeginFrame() = 0;
     virtual void PollEvents(std::vector<FPlatformEvent>& Events) = 0;
     virtual FIntPoint GetViewportSize() const = 0;
+    virtual void DrawFrame(const FFrameDescription& Frame) = 0;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/MathTypes.h"
+
+#include <string>
+#include <vector>
+
+// A part of a texture in pixels; an empty size means the whole texture.
+struct FTextureRegion
+{
+    int32 X = 0;
+    int32 Y = 0;
+    int32 Width = 0;
+    int32 Height = 0;
+};
+
+// One textured (or, without a texture, solid) rectangle on screen. Coordinates are viewport pixels, x to
+// the right and y downwards.
+struct FDrawQuad
+{
+    // The PNG file to draw; empty for a rectangle of Tint alone.
+    std::string TextureFile;
+    FTextureRegion Source;
+    // The destination rectangle before rotation.
+    FVector2D ScreenMin;
+    FVector2D ScreenMax;
+    // Clockwise, in degrees, about the rectangle's centre (tiles turned in the map editor).
+    float RotationDegrees = 0.f;
+    bool bFlipHorizontal = false;
+    bool bFlipVertical = false;
+    // Multiplies the texture's colour and alpha.
+    FLinearColor Tint = FLinearColor::White();
+};
+
+struct FDrawText
+{
+    std::string Text;
+    // The top-left corner of the text.
+    FVector2D Position;
+    float PixelHeight = 16.f;
+    FLinearColor Color = FLinearColor::White();
+};
+
+// Everything one frame shows, already in drawing order: a backend draws the quads first to last, then
+// the texts, over the clear colour. Game code never draws; the engine builds this and a backend draws it.
+struct FFrameDescription
+{
+    FIntPoint ViewportSize;
+    FLinearColor ClearColor{0.f, 0.f, 0.f, 1.f};
+    std::vector<FDrawQuad> Quads;
+    std::vector<FDrawText> Texts;
+};
