@@ -410,11 +410,12 @@ UClass* FAssetManager::BeginClass(std::string_view Path, std::string* Error)
         }
         return Class;
     }
-    const std::string Key = Lower(Parsed->Package);
-    if (const auto Found = Classes.find(Key); Found != Classes.end())
+    // Class assets already loaded, and content classes written in C++, are registered under their path.
+    if (UClass* Registered = FindClass(Path))
     {
-        return Found->second;
+        return Registered;
     }
+    const std::string Key = Lower(Parsed->Package);
     if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         *Error = Found->second.Reason;
