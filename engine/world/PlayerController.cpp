@@ -32,6 +32,11 @@ AActor* APlayerController::GetViewTarget() const
 
 void APlayerController::UpdateCamera(float DeltaTime)
 {
+    CameraView = CalcCameraView(DeltaTime);
+}
+
+FMinimalViewInfo APlayerController::CalcCameraView(float DeltaTime) const
+{
     const AActor* Target = GetViewTarget();
     FMinimalViewInfo View;
     if (const auto* Camera = Target->FindComponentByClass<UCameraComponent>())
@@ -43,7 +48,7 @@ void APlayerController::UpdateCamera(float DeltaTime)
         View.Location = Target->GetActorLocation();
         View.Rotation = Target->GetActorRotation();
     }
-    CameraView = View;
+    return View;
 }
 
 const FViewport* APlayerController::GetViewport() const
@@ -64,7 +69,9 @@ std::optional<FViewProjection> APlayerController::GetViewProjection() const
     {
         return std::nullopt;
     }
-    return FViewProjection::Make(CameraView, Viewport->GetSizeXY());
+    // The view as it is now rather than as of the last camera update: a camera turned or resized during
+    // the start of play is already seen by the projections made later in it.
+    return FViewProjection::Make(CalcCameraView(0.f), Viewport->GetSizeXY());
 }
 
 bool APlayerController::ProjectWorldLocationToScreen(const FVector& World, FVector2D& Screen, bool) const

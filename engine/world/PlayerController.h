@@ -52,8 +52,8 @@ public:
     // The view target, or this controller when it has none or it is gone.
     AActor* GetViewTarget() const;
 
-    // Run by the world every frame, after the tickable objects: takes the view of the view target's
-    // first camera component, or the target's own transform when it has none.
+    // Run by the world every frame, after the tickable objects: keeps the view of the view target's
+    // first camera component, or of the target's own transform when it has none.
     void UpdateCamera(float DeltaTime);
     const FMinimalViewInfo& GetCameraView() const { return CameraView; }
 
@@ -62,8 +62,9 @@ public:
 
     // The viewport of the local player; null without one, or when it has no size yet.
     const FViewport* GetViewport() const;
-    // The projection of the current view onto the viewport; nothing without a viewport, or for a view
-    // that cannot be projected (a perspective one: see FViewProjection).
+    // The projection of the view target's view, as it is at the call, onto the viewport; nothing without
+    // a viewport, or for a view that cannot be projected (a perspective one: see FViewProjection).
+    // Drawing, the pointer's traces and the screen queries all project through it.
     std::optional<FViewProjection> GetViewProjection() const;
 
     // World location to viewport pixels. The player has the whole viewport, so bPlayerViewportRelative
@@ -98,6 +99,8 @@ public:
     void Tick(float DeltaSeconds) override;
 
 private:
+    // The view of the view target's first camera component, or of the target's own transform.
+    FMinimalViewInfo CalcCameraView(float DeltaTime) const;
     // The live actor the pointer's trace hits at a viewport position, or null.
     AActor* GetActorAt(const FVector2D& ScreenPosition) const;
     bool IsClickEventKey(const FKey& Key) const;

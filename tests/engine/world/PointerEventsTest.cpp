@@ -144,6 +144,16 @@ TEST_F(FPointerTest, ControllerProjectsThroughItsViewAndViewport)
     EXPECT_EQ(Location, FVector(100.f, 7000.f, 50.f));
     EXPECT_EQ(Direction, FVector(0.f, -1.f, 0.f));
 
+    // A camera moved or resized before the next camera update is already seen (a start of play that lays
+    // out the scene and then projects relies on it).
+    auto* Camera = Cast<ACameraActor>(Controller->GetViewTarget());
+    Camera->SetActorLocation(FVector(100.f, 7000.f, 0.f));
+    Camera->GetCameraComponent()->SetOrthoWidth(960.f);
+    ASSERT_TRUE(Controller->ProjectWorldLocationToScreen(FVector(100.f, 4000.f, 50.f), Screen));
+    EXPECT_EQ(Screen, FVector2D(960.f, 440.f));
+    Camera->SetActorLocation(FVector(0.f, 7000.f, 0.f));
+    Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
+
     // The mouse is reported only once seen, and only while it is over the viewport.
     float X = -1.f;
     float Y = -1.f;
