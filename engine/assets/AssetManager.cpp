@@ -110,8 +110,7 @@ private:
     FAssetManager& Manager;
 };
 
-FAssetManager::FAssetManager(std::filesystem::path InContentRoot)
-    : ContentRoot(std::move(InContentRoot))
+FAssetManager::FAssetManager(std::filesystem::path InContentRoot) : ContentRoot(std::move(InContentRoot))
 {
     Managers().push_back(this);
     RegisterLoader(".png", &UTexture2D::LoadPng);

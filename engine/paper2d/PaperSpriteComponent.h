@@ -12,7 +12,7 @@ public:
     UTexture2D* GetSpriteTexture() const;
     const FLinearColor& GetSpriteColor() const { return SpriteColor; }
     void SetSpriteColor(const FLinearColor& Color) { SpriteColor = Color; }
-    FBox CalcLocalBounds() const;
+    FBox CalcLocalBounds() const override;
 
 private:
     FLinearColor SpriteColor = FLinearColor::White();

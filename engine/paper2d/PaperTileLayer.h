@@ -23,7 +23,10 @@ struct FPaperTileInfo
     int32 PackedTileIndex = INDEX_NONE;
 
     bool IsValid() const { return TileSet != nullptr && PackedTileIndex != INDEX_NONE; }
-    int32 GetTileIndex() const { return static_cast<int32>(static_cast<uint32>(PackedTileIndex) & ~PaperTileFlagsMask); }
+    int32 GetTileIndex() const
+    {
+        return static_cast<int32>(static_cast<uint32>(PackedTileIndex) & ~PaperTileFlagsMask);
+    }
     bool HasFlag(EPaperTileFlags Flag) const { return (static_cast<uint32>(PackedTileIndex) & Flag) != 0; }
 };
 
@@ -31,8 +34,8 @@ class UPaperTileLayer : public UObject
 {
     DECLARE_CLASS(UPaperTileLayer, UObject)
 public:
-    void Setup(FText InName, int32 InWidth, int32 InHeight, std::vector<FPaperTileInfo> InCells, bool bInHidden,
-               float InOpacity);
+    void Setup(FText InName, int32 InWidth, int32 InHeight, std::vector<FPaperTileInfo> InCells,
+               bool bInHidden, float InOpacity);
 
     const FText& GetLayerName() const { return LayerName; }
     int32 GetLayerWidth() const { return LayerWidth; }

@@ -14,7 +14,7 @@ public:
 
     // The top-left corner of a tile, in the component's space or in the world. Layers share one plane.
     FVector GetTileCornerPosition(int32 TileX, int32 TileY, int32 LayerIndex, bool bWorldSpace) const;
-    FBox CalcLocalBounds() const;
+    FBox CalcLocalBounds() const override;
 
 private:
     UPaperTileMap* TileMap = nullptr;

@@ -6,7 +6,8 @@
 IMPLEMENT_CLASS(UPaperTileSet, "/Script/Paper2D.PaperTileSet")
 void UPaperTileSet::DescribeClass(TClassBuilder<UPaperTileSet>&) {}
 
-void UPaperTileSet::Setup(UTexture2D* InTexture, const FLayout& InLayout, std::unordered_map<int32, FName> InUserData)
+void UPaperTileSet::Setup(UTexture2D* InTexture, const FLayout& InLayout,
+                          std::unordered_map<int32, FName> InUserData)
 {
     Texture = InTexture;
     Layout = InLayout;
@@ -66,9 +67,14 @@ UPaperTileSet* UPaperTileSet::MakeFromTiled(UObject* Outer, const FTiledTileSet&
             UserData.emplace(static_cast<int32>(LocalId), FName(Tile.Class));
         }
     }
-    auto* TileSet = NewObject<UPaperTileSet>(Outer, nullptr, FName(Source.Name.empty() ? "TileSet" : Source.Name));
+    auto* TileSet =
+        NewObject<UPaperTileSet>(Outer, nullptr, FName(Source.Name.empty() ? "TileSet" : Source.Name));
     TileSet->Setup(Texture,
-                   {{Source.TileWidth, Source.TileHeight}, Source.Columns, Source.TileCount, Source.Margin, Source.Spacing},
+                   {{Source.TileWidth, Source.TileHeight},
+                    Source.Columns,
+                    Source.TileCount,
+                    Source.Margin,
+                    Source.Spacing},
                    std::move(UserData));
     return TileSet;
 }
@@ -88,4 +94,3 @@ UPaperTileSet* UPaperTileSet::LoadTiled(const std::filesystem::path& File, std::
     }
     return TileSet;
 }
-

@@ -7,7 +7,9 @@
 #include "runtime/ModuleManager.h"
 #include "world/GameInstance.h"
 #include "world/GameModeBase.h"
+#include "world/GameViewportClient.h"
 #include "world/LevelLoader.h"
+#include "world/PlayerController.h"
 #include "world/World.h"
 
 namespace
@@ -67,6 +69,8 @@ bool FEngine::Start()
     }
     GameInstance = static_cast<UGameInstance*>(NewObject(nullptr, GameInstanceClass));
     GameInstance->Init();
+    // Start of play already projects onto the screen, so the viewport has its size before the level.
+    GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
     LogDisplay("Engine", "started game instance {}", GameInstanceClass->GetName());
     return StartLevel(*DefaultMap, GameModeClass);
 }
@@ -91,9 +95,13 @@ void FEngine::Tick()
 {
     std::vector<FPlatformEvent> Events;
     Backend->PollEvents(Events);
+    if (GameInstance != nullptr)
+    {
+        GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
+    }
     for (const FPlatformEvent& Event : Events)
     {
-        bQuitRequested = bQuitRequested || Event.Kind == FPlatformEvent::EKind::Quit;
+        RouteEvent(Event);
     }
     const float DeltaSeconds = Backend->BeginFrame();
     if (World != nullptr)
@@ -101,6 +109,54 @@ void FEngine::Tick()
         World->Tick(DeltaSeconds);
     }
     CollectGarbage();
+}
+
+void FEngine::RouteEvent(const FPlatformEvent& Event)
+{
+    using EKind = FPlatformEvent::EKind;
+    if (Event.Kind == EKind::Quit)
+    {
+        bQuitRequested = true;
+        return;
+    }
+    if (GameInstance == nullptr || World == nullptr)
+    {
+        return;
+    }
+    FViewport* Viewport = GameInstance->GetGameViewportClient()->GetGameViewport();
+    APlayerController* Player = World->GetFirstPlayerController();
+    switch (Event.Kind)
+    {
+    case EKind::PointerMove:
+        Viewport->SetMousePosition(Event.Position);
+        break;
+    case EKind::PointerDown:
+    case EKind::PointerUp:
+    {
+        Viewport->SetMousePosition(Event.Position);
+        static const FKey* const Buttons[] = {&EKeys::LeftMouseButton, &EKeys::RightMouseButton,
+                                              &EKeys::MiddleMouseButton};
+        if (Player != nullptr)
+        {
+            Player->InputKey(*Buttons[static_cast<int>(Event.Button)],
+                             Event.Kind == EKind::PointerDown ? IE_Pressed : IE_Released, 1.f, false);
+        }
+        break;
+    }
+    case EKind::TouchBegin:
+    case EKind::TouchMove:
+    case EKind::TouchEnd:
+        if (Player != nullptr)
+        {
+            const ETouchType::Type Type = Event.Kind == EKind::TouchBegin  ? ETouchType::Began
+                                          : Event.Kind == EKind::TouchMove ? ETouchType::Moved
+                                                                           : ETouchType::Ended;
+            Player->InputTouch(static_cast<uint32>(Event.Finger), Type, Event.Position, 1.f, 0);
+        }
+        break;
+    case EKind::Quit:
+        break;
+    }
 }
 
 void FEngine::Stop()

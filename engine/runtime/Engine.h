@@ -44,6 +44,8 @@ public:
 private:
     UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
     bool StartLevel(const std::string& MapPath, UClass* GameModeClass);
+    // Pointer and touch events go to the viewport and player controller 0.
+    void RouteEvent(const FPlatformEvent& Event);
 
     std::unique_ptr<IPlatformBackend> Backend;
     FEngineSetup Setup;

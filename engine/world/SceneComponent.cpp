@@ -152,6 +152,14 @@ void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
             : NewRotation);
 }
 
+void USceneComponent::SetWorldScale3D(const FVector& NewScale3D)
+{
+    SetRelativeScale3D(
+        AttachParent != nullptr
+            ? FTransform(FRotator(), FVector(), NewScale3D).GetRelativeTransform(GetParentTransform()).Scale3D
+            : NewScale3D);
+}
+
 void USceneComponent::SetWorldTransform(const FTransform& NewTransform)
 {
     SetRelativeTransform(AttachParent != nullptr ? NewTransform.GetRelativeTransform(GetParentTransform())

@@ -40,6 +40,7 @@ public:
     FRotator GetComponentRotation() const { return GetComponentTransform().Rotation; }
     void SetWorldLocation(const FVector& NewLocation);
     void SetWorldRotation(const FRotator& NewRotation);
+    void SetWorldScale3D(const FVector& NewScale3D);
     void SetWorldTransform(const FTransform& NewTransform);
 
     EComponentMobility::Type Mobility = EComponentMobility::Movable;

@@ -31,7 +31,8 @@ void FTilemapGrid::Build()
     // The offset divides tile coordinates: below 1 there are no blocks to make cells of.
     if (Settings->GetTileMapOffset() < 1)
     {
-        LogWarning("Vantor", "{}: TileMapOffset is {}, but a cell needs at least 1 tile; the board stays empty",
+        LogWarning("Vantor",
+                   "{}: TileMapOffset is {}, but a cell needs at least 1 tile; the board stays empty",
                    Settings->GetPathName(), Settings->GetTileMapOffset());
         return;
     }
@@ -76,8 +77,9 @@ void FTilemapGrid::BuildCells(const UPaperTileMap& TileMap, const UPaperTileLaye
         for (int32 Row = 0; Row < Layer.GetLayerHeight(); ++Row)
         {
             const FPaperTileInfo Tile = Layer.GetCell(Column, Row);
-            const bool bPlayable =
-                Tile.IsValid() && Tile.TileSet->GetTileUserData(Tile.GetTileIndex()) == Playable && !Playable.IsNone();
+            const bool bPlayable = Tile.IsValid() &&
+                                   Tile.TileSet->GetTileUserData(Tile.GetTileIndex()) == Playable &&
+                                   !Playable.IsNone();
             const FIntPoint Cell(Column / Offset - 1, Row / Offset - 1);
             const FVector Location = TileMap.GetTileCornerPosition(Column, Row) * Scale + Origin;
             Cells.Add(Cell, {Location, bPlayable ? ECellState::Free : ECellState::Blocked});

@@ -3,6 +3,8 @@
 #include "assets/AssetManager.h"
 #include "assets/DataAsset.h"
 #include "core/Log.h"
+#include "game/board/FigureGrid.h"
+#include "game/board/TilemapGrid.h"
 #include "game/data/AssetLoadingObject.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
@@ -113,9 +115,24 @@ void AGame::InitGame()
         return;
     }
     LogDisplay("Vantor", "playing with game data {}", Data->GetPathName());
+    if (Data->GetFlowData() == nullptr)
+    {
+        return;
+    }
+    if (auto* Grid = Cast<UGridData_TilemapBased>(Data->GetGridData()))
+    {
+        TilemapGrid = std::make_shared<FTilemapGrid>(Grid, this, Tilemap.Get());
+    }
+    FigureGrid = std::make_shared<FFigureGrid>(Data->GetFigureSetData(), this);
 }
 
 void AGame::StartGame()
 {
-    // The match itself starts here once its parts (board grid, figure grid, flow, widgets) exist.
+    if (TilemapGrid == nullptr)
+    {
+        return;
+    }
+    TilemapGrid->Build();
+    LogDisplay("Vantor", "board of {} cells, {} x {}", TilemapGrid->GetCells().Num(),
+               TilemapGrid->GetSize().X, TilemapGrid->GetSize().Y);
 }

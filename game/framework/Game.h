@@ -3,7 +3,11 @@
 #include "core/WeakObjectPtr.h"
 #include "world/Actor.h"
 
+#include <memory>
+
 class ABackground;
+class FFigureGrid;
+class FTilemapGrid;
 class ATilemap;
 class AVantorCamera;
 class UGameData;
@@ -26,6 +30,8 @@ public:
     void UpdateGameScene();
 
     UGameData* GetData() const { return Data; }
+    const std::shared_ptr<FTilemapGrid>& GetTilemapGrid() const { return TilemapGrid; }
+    const std::shared_ptr<FFigureGrid>& GetFigureGrid() const { return FigureGrid; }
 
 private:
     void PreloadContent();
@@ -37,4 +43,7 @@ private:
     TWeakObjectPtr<ABackground> Background;
     TWeakObjectPtr<AVantorCamera> Camera;
     UGameData* Data = nullptr;
+    // Released in reverse order: the figure grid first.
+    std::shared_ptr<FTilemapGrid> TilemapGrid;
+    std::shared_ptr<FFigureGrid> FigureGrid;
 };

@@ -2,8 +2,8 @@
 
 #include "world/CameraComponent.h"
 #include "world/GameUserSettings.h"
-#include "world/LocalPlayer.h"
 #include "world/GameplayStatics.h"
+#include "world/LocalPlayer.h"
 #include "world/PlayerController.h"
 
 IMPLEMENT_CLASS(AVantorCamera, "/Script/Vantor.VantorCamera")

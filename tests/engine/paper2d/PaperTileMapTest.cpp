@@ -1,10 +1,10 @@
+#include "paper2d/PaperTileMap.h"
 #include "assets/AssetManager.h"
 #include "core/Log.h"
 #include "paper2d/MaterialInstanceDynamic.h"
 #include "paper2d/Paper2DAssets.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "paper2d/PaperTileLayer.h"
-#include "paper2d/PaperTileMap.h"
 #include "paper2d/PaperTileMapComponent.h"
 #include "paper2d/PaperTileSet.h"
 #include "support/TempFolder.h"
@@ -16,8 +16,8 @@ namespace
 {
 std::string Png(uint8 Width, uint8 Height)
 {
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0,    0,   0,   Width, 0, 0, 0, Height};
+    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    0,    0,    Width, 0, 0, 0, Height};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
 
@@ -71,7 +71,8 @@ TEST(PaperTileMap, ReadsLayersTilesFlagsAndUserDataFromATiledMap)
     ASSERT_TRUE(Gem.TileSet->GetTileOrigin(2, Origin));
     EXPECT_EQ(Origin, FIntPoint(128, 0));
     EXPECT_FALSE(Gem.TileSet->GetTileOrigin(3, Origin));
-    EXPECT_NE(Assets.LoadObject<UPaperTileSet>("/Game/Maps/Tiles"), nullptr) << "a tile set file is an asset too";
+    EXPECT_NE(Assets.LoadObject<UPaperTileSet>("/Game/Maps/Tiles"), nullptr)
+        << "a tile set file is an asset too";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 
@@ -109,7 +110,8 @@ TEST(PaperTileMap, ABrokenMapIsRefusedWithTheReason)
     FAssetManager Assets(Content.Path());
     RegisterPaper2DAssetLoaders(Assets);
     EXPECT_EQ(Assets.LoadObject("/Game/Maps/Board"), nullptr);
-    EXPECT_TRUE(Log.Contains("content/Maps/Board.tmj: the tile set picture '/Game/Maps/Missing' could not be loaded"))
+    EXPECT_TRUE(
+        Log.Contains("content/Maps/Board.tmj: the tile set picture '/Game/Maps/Missing' could not be loaded"))
         << Log.Joined();
 }
 

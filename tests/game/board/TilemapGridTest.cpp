@@ -1,7 +1,7 @@
+#include "game/board/TilemapGrid.h"
 #include "assets/AssetManager.h"
 #include "core/Log.h"
 #include "core/PropertyReader.h"
-#include "game/board/TilemapGrid.h"
 #include "game/data/GridData_TilemapBased.h"
 #include "game/framework/Tilemap.h"
 #include "paper2d/Paper2DAssets.h"
@@ -22,8 +22,8 @@ class TilemapGridTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const unsigned char Png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0,    0,   0,   64,  0, 0, 0, 32};
+        const unsigned char Png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                     'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
         Content.Write("T_Tiles.png", std::string(reinterpret_cast<const char*>(Png), sizeof(Png)));
         World = NewObject<UWorld>();
     }
@@ -35,24 +35,31 @@ protected:
     }
 
     // A grid over a map of Width x Height tiles with the given layers, read with the given settings.
-    FTilemapGrid& Build(int32 Width, int32 Height, const std::vector<std::pair<std::string, std::vector<uint32>>>& Layers,
+    FTilemapGrid& Build(int32 Width, int32 Height,
+                        const std::vector<std::pair<std::string, std::vector<uint32>>>& Layers,
                         const char* Settings = "{}")
     {
-        FJson Map = {{"type", "map"},     {"orientation", "orthogonal"}, {"width", Width},
-                     {"height", Height},  {"tilewidth", 32},            {"tileheight", 32},
+        FJson Map = {{"type", "map"},     {"orientation", "orthogonal"},
+                     {"width", Width},    {"height", Height},
+                     {"tilewidth", 32},   {"tileheight", 32},
                      {"infinite", false}, {"layers", FJson::array()}};
         Map["tilesets"] = FJson::parse(R"([{"firstgid": 1, "name": "T", "tilewidth": 32, "tileheight": 32,
             "tilecount": 2, "columns": 2, "image": "T_Tiles.png", "imagewidth": 64, "imageheight": 32,
             "tiles": [{"id": 0, "class": "gem"}]}])");
         for (const auto& [Name, Cells] : Layers)
         {
-            Map["layers"].push_back({{"type", "tilelayer"}, {"name", Name}, {"width", Width}, {"height", Height}, {"data", Cells}});
+            Map["layers"].push_back({{"type", "tilelayer"},
+                                     {"name", Name},
+                                     {"width", Width},
+                                     {"height", Height},
+                                     {"data", Cells}});
         }
         Content.Write("Board" + std::to_string(++Maps) + ".tmj", Map.dump());
         Assets = std::make_unique<FAssetManager>(Content.Path());
         RegisterPaper2DAssetLoaders(*Assets);
         auto* Tilemap = World->SpawnActor<ATilemap>(ATilemap::StaticClass(), FTransform(FVector(100, 0, 0)));
-        Tilemap->GetTileMapComponent()->SetTileMap(Assets->LoadObject<UPaperTileMap>("/Game/Board" + std::to_string(Maps)));
+        Tilemap->GetTileMapComponent()->SetTileMap(
+            Assets->LoadObject<UPaperTileMap>("/Game/Board" + std::to_string(Maps)));
         auto* Data = NewObject<UGridData_TilemapBased>();
         FPropertyReadContext Context("settings", EPropertyTarget::Defaults, false);
         ReadProperties(Data, Data->GetClass(), FJson::parse(Settings), Context);
@@ -108,16 +115,18 @@ TEST_F(TilemapGridTest, TheLastTileOfABlockDecidesItsState)
     EXPECT_EQ(Build(6, 6, {{"base", Cells}}).GetCellState({0, 0}), ECellState::Blocked);
     EXPECT_EQ(Build(6, 6, {{"base", LastOnly}}).GetCellState({0, 0}), ECellState::Free)
         << "a flipped tile is judged by its index";
-    EXPECT_EQ(Build(6, 6, {{"base", Filled(6, 6, 0)}}).GetCellState({0, 0}), ECellState::Blocked) << "no tile";
+    EXPECT_EQ(Build(6, 6, {{"base", Filled(6, 6, 0)}}).GetCellState({0, 0}), ECellState::Blocked)
+        << "no tile";
 }
 
 TEST_F(TilemapGridTest, ReadsTheFirstLayerOfTheBoardsName)
 {
-    const FTilemapGrid& Board =
-        Build(6, 6, {{"decor", Filled(6, 6, Gem)}, {"base", Filled(6, 6, Plain)}, {"base", Filled(6, 6, Gem)}});
+    const FTilemapGrid& Board = Build(
+        6, 6, {{"decor", Filled(6, 6, Gem)}, {"base", Filled(6, 6, Plain)}, {"base", Filled(6, 6, Gem)}});
     EXPECT_EQ(Board.GetCellState({0, 0}), ECellState::Blocked);
-    EXPECT_EQ(Build(6, 6, {{"lower", Filled(6, 6, Gem)}}, R"({"TileMapLayerName": "lower"})").GetCellState({0, 0}),
-              ECellState::Free);
+    EXPECT_EQ(
+        Build(6, 6, {{"lower", Filled(6, 6, Gem)}}, R"({"TileMapLayerName": "lower"})").GetCellState({0, 0}),
+        ECellState::Free);
 }
 
 TEST_F(TilemapGridTest, BoardsThatCannotGiveCellsStayEmptyWithAMessage)
@@ -139,7 +148,8 @@ TEST_F(TilemapGridTest, BoardsThatCannotGiveCellsStayEmptyWithAMessage)
     {
         SCOPED_TRACE(Case.Name);
         Log.Clear();
-        const FTilemapGrid& Board = Build(Case.Width, 4, {{"base", Filled(Case.Width, 4, Gem)}}, Case.Settings);
+        const FTilemapGrid& Board =
+            Build(Case.Width, 4, {{"base", Filled(Case.Width, 4, Gem)}}, Case.Settings);
         EXPECT_TRUE(Board.GetCells().IsEmpty());
         EXPECT_EQ(Board.GetSize(), FIntPoint(0, 0));
         EXPECT_EQ(Board.GetCellStep(), FVector());

@@ -1,0 +1,79 @@
+#include "game/board/ScreenSpace.h"
+
+#include "world/Actor.h"
+#include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
+#include "world/SceneComponent.h"
+
+namespace
+{
+APlayerController* LivePlayer(const UObject* WorldContext)
+{
+    if (!IsValid(WorldContext) || WorldContext->GetWorld() == nullptr)
+    {
+        return nullptr;
+    }
+    APlayerController* Player = UGameplayStatics::GetPlayerController(WorldContext, 0);
+    return IsValid(Player) ? Player : nullptr;
+}
+} // namespace
+
+FScreenRect GetActorScreenRect(const AActor* Actor, const FScreenRect& Default)
+{
+    const APlayerController* Player = LivePlayer(Actor);
+    if (Player == nullptr)
+    {
+        return Default;
+    }
+    FVector Origin;
+    FVector Extent;
+    Actor->GetActorBounds(false, Origin, Extent);
+    // Both corners are taken on the depth-0 plane: actors on different layers share a rectangle.
+    FScreenRect Rect;
+    if (!Player->ProjectWorldLocationToScreen({Origin.X - Extent.X, 0.f, Origin.Z + Extent.Z}, Rect.Min) ||
+        !Player->ProjectWorldLocationToScreen({Origin.X + Extent.X, 0.f, Origin.Z - Extent.Z}, Rect.Max))
+    {
+        return Default;
+    }
+    return Rect;
+}
+
+FVector2D GetActorScreenPosition(const AActor* Actor, const FVector2D& Default)
+{
+    if (!IsValid(Actor))
+    {
+        return Default;
+    }
+    const USceneComponent* Root = Actor->GetRootComponent();
+    return ProjectToScreen(Actor, Root != nullptr ? Root->GetComponentLocation() : FVector(), Default);
+}
+
+FVector2D ProjectToScreen(const UObject* WorldContext, const FVector& Location, const FVector2D& Default)
+{
+    const APlayerController* Player = LivePlayer(WorldContext);
+    FVector2D Screen;
+    return Player != nullptr && Player->ProjectWorldLocationToScreen(Location, Screen) ? Screen : Default;
+}
+
+bool GetCursorViewportPosition(const UObject* WorldContext, FVector2D& Position)
+{
+    const APlayerController* Player = LivePlayer(WorldContext);
+    float X = 0.f;
+    float Y = 0.f;
+    if (Player == nullptr || !Player->GetMousePosition(X, Y))
+    {
+        return false;
+    }
+    Position = {X, Y};
+    return true;
+}
+
+void SetActorLocationKeepDepth(AActor* Actor, const FVector& Location)
+{
+    if (!IsValid(Actor))
+    {
+        return;
+    }
+    const USceneComponent* Root = Actor->GetRootComponent();
+    Actor->SetActorLocation({Location.X, Root != nullptr ? Root->GetComponentLocation().Y : 0.f, Location.Z});
+}
