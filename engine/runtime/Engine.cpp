@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
 #include "core/Log.h"
+#include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
 #include "world/GameInstance.h"
 #include "world/GameModeBase.h"
@@ -98,6 +99,7 @@ void FEngine::Tick()
     {
         World->Tick(DeltaSeconds);
     }
+    Backend->DrawFrame(BuildFrameDescription(World, Backend->GetViewportSize()));
     CollectGarbage();
 }
 
