@@ -10,7 +10,13 @@
 
 namespace
 {
-FAssetManager* GCurrentManager = nullptr;
+// Managers in the order they were made; the newest alive one is current. Tests replace managers in any
+// order, so each removes only itself.
+std::vector<FAssetManager*>& Managers()
+{
+    static std::vector<FAssetManager*> Stack;
+    return Stack;
+}
 
 std::string Lower(std::string_view Text)
 {
@@ -105,9 +111,9 @@ private:
 };
 
 FAssetManager::FAssetManager(std::filesystem::path InContentRoot)
-    : ContentRoot(std::move(InContentRoot)), PreviousManager(GCurrentManager)
+    : ContentRoot(std::move(InContentRoot))
 {
-    GCurrentManager = this;
+    Managers().push_back(this);
     RegisterLoader(".png", &UTexture2D::LoadPng);
     IndexContent();
 }
@@ -133,12 +139,12 @@ FAssetManager::~FAssetManager()
         UnregisterClass(Class);
         delete Class;
     }
-    GCurrentManager = PreviousManager;
+    std::erase(Managers(), this);
 }
 
 FAssetManager* FAssetManager::Get()
 {
-    return GCurrentManager;
+    return Managers().empty() ? nullptr : Managers().back();
 }
 
 void FAssetManager::RegisterLoader(std::string Extension, FFileAssetLoader Loader)
@@ -404,11 +410,12 @@ UClass* FAssetManager::BeginClass(std::string_view Path, std::string* Error)
         }
         return Class;
     }
-    const std::string Key = Lower(Parsed->Package);
-    if (const auto Found = Classes.find(Key); Found != Classes.end())
+    // Class assets already loaded, and content classes written in C++, are registered under their path.
+    if (UClass* Registered = FindClass(Path))
     {
-        return Found->second;
+        return Registered;
     }
+    const std::string Key = Lower(Parsed->Package);
     if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         *Error = Found->second.Reason;

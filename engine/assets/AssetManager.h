@@ -24,7 +24,7 @@ using FFileAssetLoader = std::function<UObject*(const std::filesystem::path& Fil
 class FAssetManager
 {
 public:
-    // Mounts ContentRoot and becomes the current manager until destroyed.
+    // Mounts ContentRoot and becomes the current manager until destroyed or until a newer one is made.
     explicit FAssetManager(std::filesystem::path ContentRoot);
     ~FAssetManager();
     FAssetManager(const FAssetManager&) = delete;
@@ -91,7 +91,6 @@ private:
     std::string DescribeFile(const FContentFile& Entry) const { return DescribeFile(Entry.File); }
 
     std::filesystem::path ContentRoot;
-    FAssetManager* PreviousManager;
     // Content files by lower-case package path ("/game/maps/default").
     std::unordered_map<std::string, FContentFile> Files;
     std::unordered_map<std::string, FFileAssetLoader> Loaders;

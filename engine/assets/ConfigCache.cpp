@@ -9,7 +9,12 @@
 
 namespace
 {
-FConfigCache* GCurrentConfig = nullptr;
+// Configurations in the order they were made; the newest alive one is current.
+std::vector<FConfigCache*>& Configs()
+{
+    static std::vector<FConfigCache*> Stack;
+    return Stack;
+}
 
 std::string Lower(std::string_view Text)
 {
@@ -36,9 +41,9 @@ bool SameKey(std::string_view A, std::string_view B)
 }
 } // namespace
 
-FConfigCache::FConfigCache(const std::filesystem::path& Folder) : Previous(GCurrentConfig)
+FConfigCache::FConfigCache(const std::filesystem::path& Folder)
 {
-    GCurrentConfig = this;
+    Configs().push_back(this);
     std::error_code Failure;
     const auto Entries = Folder.empty() ? std::filesystem::directory_iterator()
                                         : std::filesystem::directory_iterator(Folder, Failure);
@@ -64,13 +69,13 @@ FConfigCache::FConfigCache(const std::filesystem::path& Folder) : Previous(GCurr
 
 FConfigCache::~FConfigCache()
 {
-    GCurrentConfig = Previous;
+    std::erase(Configs(), this);
     UDeveloperSettings::ReloadAllDefaults();
 }
 
 FConfigCache* FConfigCache::Get()
 {
-    return GCurrentConfig;
+    return Configs().empty() ? nullptr : Configs().back();
 }
 
 void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text, std::string_view Source)

@@ -43,5 +43,4 @@ private:
 
     // Configuration name and section, both lower case.
     std::map<std::string, std::map<std::string, FSection>> Files;
-    FConfigCache* Previous;
 };

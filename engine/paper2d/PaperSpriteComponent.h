@@ -1,9 +1,19 @@
 #pragma once
 
+#include "assets/Texture2D.h"
 #include "world/PrimitiveComponent.h"
 
-// A flat picture in the scene: what it shows comes from the "Texture" parameter of its material 0.
+// A flat picture in the scene, centred on the component: what it shows is the "Texture" parameter of its
+// material 0, one pixel to one world unit, in the X-Z plane.
 class UPaperSpriteComponent : public UPrimitiveComponent
 {
     DECLARE_CLASS(UPaperSpriteComponent, UPrimitiveComponent)
+public:
+    UTexture2D* GetSpriteTexture() const;
+    const FLinearColor& GetSpriteColor() const { return SpriteColor; }
+    void SetSpriteColor(const FLinearColor& Color) { SpriteColor = Color; }
+    FBox CalcLocalBounds() const;
+
+private:
+    FLinearColor SpriteColor = FLinearColor::White();
 };

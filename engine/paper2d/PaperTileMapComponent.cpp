@@ -15,3 +15,14 @@ bool UPaperTileMapComponent::SetTileMap(UPaperTileMap* NewTileMap)
     TileMap = NewTileMap;
     return true;
 }
+
+FVector UPaperTileMapComponent::GetTileCornerPosition(int32 TileX, int32 TileY, int32, bool bWorldSpace) const
+{
+    const FVector Local = TileMap != nullptr ? TileMap->GetTileCornerPosition(TileX, TileY) : FVector();
+    return bWorldSpace ? GetComponentTransform().TransformPosition(Local) : Local;
+}
+
+FBox UPaperTileMapComponent::CalcLocalBounds() const
+{
+    return TileMap != nullptr ? TileMap->GetLocalBounds() : FBox();
+}

@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
 #include "core/Log.h"
+#include "paper2d/Paper2DAssets.h"
 #include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
 #include "world/GameInstance.h"
@@ -47,6 +48,7 @@ bool FEngine::Start()
     LogDisplay("Engine", "content {}, configuration {}", Setup.ContentDir.string(), Setup.ConfigDir.string());
     Config = std::make_unique<FConfigCache>(Setup.ConfigDir);
     Assets = std::make_unique<FAssetManager>(Setup.ContentDir);
+    RegisterPaper2DAssetLoaders(*Assets);
     FModuleManager::Get().StartupModules();
     bRunning = true;
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "world/ActorComponent.h"
+#include "world/PrimitiveComponent.h"
 #include "world/SceneComponent.h"
 #include "world/World.h"
 
@@ -41,6 +42,21 @@ UActorComponent* AActor::FindComponentByClass(const UClass* Class) const
         }
     }
     return nullptr;
+}
+
+void AActor::GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVector& BoxExtent, bool) const
+{
+    FBox Bounds;
+    for (const UActorComponent* Component : OwnedComponents)
+    {
+        const auto* Primitive = Cast<UPrimitiveComponent>(Component);
+        if (IsValid(Primitive) && (!bOnlyCollidingComponents || Primitive->IsCollisionEnabled()))
+        {
+            Bounds += Primitive->GetBounds();
+        }
+    }
+    Origin = Bounds.bIsValid ? Bounds.GetCenter() : FVector::ZeroVector();
+    BoxExtent = Bounds.bIsValid ? Bounds.GetExtent() : FVector::ZeroVector();
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)

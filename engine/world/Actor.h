@@ -1,14 +1,22 @@
 #pragma once
 
 #include "core/Class.h"
+#include "core/DynamicMulticastDelegate.h"
 #include "core/WeakObjectPtr.h"
 #include "world/EngineTypes.h"
+#include "world/InputCoreTypes.h"
 #include "world/TickFunction.h"
 
 #include <vector>
 
+class AActor;
 class UActorComponent;
 class USceneComponent;
+
+// The actor's pointer events, sent by the player controller (see APlayerController).
+using FActorOnClickedSignature = TDynamicMulticastDelegate<AActor*, FKey>;
+using FActorCursorOverSignature = TDynamicMulticastDelegate<AActor*>;
+using FActorTouchSignature = TDynamicMulticastDelegate<ETouchIndex::Type, AActor*>;
 
 // Something placed in a world. The world owns it (it is made by UWorld::SpawnActor), the actor owns its
 // components, and its root component places it. An actor plays from BeginPlay to EndPlay, and ticks only
@@ -52,6 +60,28 @@ public:
     bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false,
                            void* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 
+    // The union of the bounds of the actor's primitive components (only of those whose collision is on,
+    // when asked), as centre and half-size; both zero when no primitive has bounds. There are no child
+    // actors, so bIncludeFromChildActors changes nothing.
+    void GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVector& BoxExtent,
+                        bool bIncludeFromChildActors = false) const;
+
+    // A hidden actor is not drawn and the pointer passes through it.
+    void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
+    bool IsHidden() const { return bHidden; }
+
+    // A press and a release of a click key over the actor, with the key.
+    FActorOnClickedSignature OnClicked;
+    FActorOnClickedSignature OnReleased;
+    // The mouse cursor came over the actor, or left it.
+    FActorCursorOverSignature OnBeginCursorOver;
+    FActorCursorOverSignature OnEndCursorOver;
+    // A finger came down on the actor or was lifted from it; a finger came over it or left it.
+    FActorTouchSignature OnInputTouchBegin;
+    FActorTouchSignature OnInputTouchEnd;
+    FActorTouchSignature OnInputTouchEnter;
+    FActorTouchSignature OnInputTouchLeave;
+
     AActor* GetOwner() const { return Owner.Get(); }
     void SetOwner(AActor* NewOwner) { Owner = NewOwner; }
 
@@ -93,4 +123,5 @@ private:
     TWeakObjectPtr<AActor> Owner;
     bool bActorInitialized = false;
     bool bActorHasBegunPlay = false;
+    bool bHidden = false;
 };

@@ -1,6 +1,7 @@
 #include "world/GameInstance.h"
 
 #include "world/GameInstanceSubsystem.h"
+#include "world/GameViewportClient.h"
 #include "world/World.h"
 
 IMPLEMENT_CLASS(UGameInstance, "/Script/Engine.GameInstance")
@@ -10,6 +11,11 @@ UGameInstance::UGameInstance() : Subsystems(UGameInstanceSubsystem::StaticClass(
 
 void UGameInstance::Init()
 {
+    // First, so that subsystems and the first level already find the viewport.
+    if (ViewportClient == nullptr)
+    {
+        ViewportClient = NewObject<UGameViewportClient>(this, nullptr, "GameViewportClient");
+    }
     Subsystems.Initialize(this);
 }
 

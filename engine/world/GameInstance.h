@@ -3,6 +3,8 @@
 #include "core/WeakObjectPtr.h"
 #include "world/SubsystemCollection.h"
 
+class UGameViewportClient;
+
 // The game as a whole: lives from start to exit, across levels, and owns the game-instance subsystems.
 class UGameInstance : public UObject
 {
@@ -11,7 +13,7 @@ class UGameInstance : public UObject
 public:
     UGameInstance();
 
-    // Makes the subsystems. Overrides call the base first.
+    // Makes the game viewport client, then the subsystems. Overrides call the base first.
     virtual void Init();
     // Deinitialises the subsystems, last made first. Overrides call the base last.
     virtual void Shutdown();
@@ -22,7 +24,11 @@ public:
 
     template <class T> T* GetSubsystem() const { return Subsystems.GetSubsystem<T>(); }
 
+    // Null before Init.
+    UGameViewportClient* GetGameViewportClient() const { return ViewportClient; }
+
 private:
+    UGameViewportClient* ViewportClient = nullptr;
     FSubsystemCollectionBase Subsystems;
     TWeakObjectPtr<UWorld> World;
 };

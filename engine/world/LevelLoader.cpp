@@ -66,8 +66,8 @@ public:
     UClass* ResolveClass(std::string_view Path, UClass* Base) override
     {
         // A class asset that cannot load says why itself; a C++ class is only looked up.
-        return AcceptClass(Path.starts_with("/Game/") ? FAssetManager::Get()->LoadClass(Path) : FindClass(Path),
-                           Path, Base);
+        return AcceptClass(
+            Path.starts_with("/Game/") ? FAssetManager::Get()->LoadClass(Path) : FindClass(Path), Path, Base);
     }
 
 private:

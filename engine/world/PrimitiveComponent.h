@@ -7,8 +7,8 @@
 
 class UMaterialInterface;
 
-// A scene component that is drawn: its materials, its place in the translucent draw order and its
-// collision settings.
+// A scene component that is drawn: its materials, its place in the translucent draw order, its bounds
+// and its collision settings.
 class UPrimitiveComponent : public USceneComponent
 {
     DECLARE_CLASS(UPrimitiveComponent, USceneComponent)
@@ -26,12 +26,33 @@ public:
     // Grows the slots up to Index; a negative index is refused.
     virtual void SetMaterial(int32 Index, UMaterialInterface* Material);
 
-    // The profile is only recorded: there are no profile tables, so it does not change the collision
-    // switch.
-    void SetCollisionProfileName(FName ProfileName) { CollisionProfileName = ProfileName; }
+    // The extent of what the component shows or occupies, in its own space; empty by default. Kinds
+    // with a size override it.
+    virtual FBox CalcLocalBounds() const { return FBox(); }
+    // The local bounds after the component's world transform, boxed again along the world axes; empty
+    // when the local bounds are. Recomputed only when the transform or the local bounds changed.
+    const FBox& GetBounds() const;
+    // The centre of the bounds; the component's location when they are empty.
+    FVector GetBoundsOrigin() const;
+    // Half the size of the bounds; zero when they are empty.
+    FVector GetBoundsExtent() const;
+
+    // Takes the profile's collision switch (see FCollisionProfile). The profile stays in force when the
+    // switch is changed afterwards: a "NoCollision" primitive is never hit by the pointer, whatever its
+    // switch. An unknown profile is recorded, with a message, and leaves the switch as it is.
+    void SetCollisionProfileName(FName ProfileName, bool bUpdateOverlaps = true);
     FName GetCollisionProfileName() const { return CollisionProfileName; }
     void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
     ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
+    bool IsCollisionEnabled() const { return CollisionEnabled != ECollisionEnabled::NoCollision; }
+    bool IsQueryCollisionEnabled() const
+    {
+        return CollisionEnabled == ECollisionEnabled::QueryOnly ||
+               CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+    }
+    // Whether the pointer's traces can hit this primitive: its collision answers queries and its profile
+    // blocks the pointer.
+    bool BlocksPointerTraces() const;
     void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
     {
         bGenerateOverlapEvents = bInGenerateOverlapEvents;
@@ -45,4 +66,10 @@ private:
     FName CollisionProfileName;
     ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
     bool bGenerateOverlapEvents = true;
+    bool bProfileBlocksPointer = false;
+    // What the cached bounds were computed from.
+    mutable FBox CachedLocalBounds;
+    mutable FTransform CachedBoundsTransform;
+    mutable FBox CachedBounds;
+    mutable bool bBoundsCached = false;
 };

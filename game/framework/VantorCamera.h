@@ -8,6 +8,8 @@ class AVantorCamera : public ACameraActor
     DECLARE_CLASS(AVantorCamera, ACameraActor)
 public:
     AVantorCamera();
+    // Becomes the player's view and sizes the view so that DesiredHeight world units span the screen.
+    void BeginPlay() override;
 
     float GetDesiredHeight() const { return DesiredHeight; }
 

@@ -1,6 +1,6 @@
+#include "runtime/Engine.h"
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
-#include "runtime/Engine.h"
 #include "support/TempFolder.h"
 #include "world/GameInstance.h"
 #include "world/PlayerController.h"
@@ -18,9 +18,11 @@ TEST(Engine, StartsTheConfiguredLevelRunsFramesAndStops)
 {
     FTempFolder Project;
     Project.Write("content/Maps/Start.json", EmptyLevel);
-    Project.Write("config/DefaultEngine.ini", "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\n");
+    Project.Write("config/DefaultEngine.ini",
+                  "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\n");
     FLogCapture Log;
-    FEngine Engine(std::make_unique<FHeadlessBackend>(0.25f), {Project.Path() / "content", Project.Path() / "config"});
+    FEngine Engine(std::make_unique<FHeadlessBackend>(0.25f),
+                   {Project.Path() / "content", Project.Path() / "config"});
     ASSERT_TRUE(Engine.Start()) << Log.Joined();
     UWorld* World = Engine.GetWorld();
     ASSERT_NE(World, nullptr);
@@ -49,9 +51,11 @@ TEST(Engine, NamesTheSettingThatKeepsItFromStarting)
         {"[/Script/EngineSettings.GameMapsSettings]\n", "names no GameDefaultMap"},
         {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Nowhere\n",
          "there is no level '/Game/Maps/Nowhere' in the content"},
-        {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\nGameInstanceClass=/Script/Engine.World\n",
+        {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\nGameInstanceClass=/"
+         "Script/Engine.World\n",
          "GameInstanceClass=/Script/Engine.World is not a GameInstance class"},
-        {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\nGlobalDefaultGameMode=/Game/../x\n",
+        {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\nGlobalDefaultGameMode=/"
+         "Game/../x\n",
          "GlobalDefaultGameMode=/Game/../x is not a GameModeBase class"},
     };
     for (const FCase& Case : Cases)
@@ -60,7 +64,8 @@ TEST(Engine, NamesTheSettingThatKeepsItFromStarting)
         Project.Write("content/Maps/Start.json", EmptyLevel);
         Project.Write("config/DefaultEngine.ini", Case.Ini);
         FLogCapture Log;
-        FEngine Engine(std::make_unique<FHeadlessBackend>(), {Project.Path() / "content", Project.Path() / "config"});
+        FEngine Engine(std::make_unique<FHeadlessBackend>(),
+                       {Project.Path() / "content", Project.Path() / "config"});
         EXPECT_FALSE(Engine.Start());
         EXPECT_TRUE(Log.Contains(Case.Message)) << Case.Ini << Log.Joined();
     }

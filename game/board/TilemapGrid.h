@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/WeakObjectPtr.h"
+#include "game/board/Grid.h"
+
+class AGame;
+class ATilemap;
+class UGridData_TilemapBased;
+class UPaperTileLayer;
+class UPaperTileMap;
+
+// The board grid read from one layer of the level's tile map: one cell per block of TileMapOffset x
+// TileMapOffset tiles, whose last tile gives the cell its location and state.
+class FTilemapGrid : public FGrid
+{
+public:
+    FTilemapGrid(UGridData_TilemapBased* Data, AGame* Owner, ATilemap* Tilemap);
+
+    void Build() override;
+    const TOrderedMap<FIntPoint, FGridCell>& GetCells() const override { return Cells; }
+    FIntPoint GetSize() const override { return Size; }
+    FVector GetCellStep() const override { return CellStep; }
+    FVector GetCellLocation(FIntPoint Cell) const override;
+    ECellState GetCellState(FIntPoint Cell) const override;
+
+    // Shows each cell's column and row in the world, or clears the labels.
+    void SetDebugLabels(bool bEnabled);
+
+private:
+    void BuildCells(const UPaperTileMap& TileMap, const UPaperTileLayer& Layer, int32 Offset);
+    void CalculateSize();
+
+    TOrderedMap<FIntPoint, FGridCell> Cells;
+    FIntPoint Size;
+    FVector CellStep;
+    TWeakObjectPtr<UGridData_TilemapBased> Data;
+    TWeakObjectPtr<AGame> Owner;
+    TWeakObjectPtr<ATilemap> Tilemap;
+};
