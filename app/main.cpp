@@ -2,6 +2,9 @@
 #include "core/Log.h"
 #include "runtime/Engine.h"
 #include "runtime/LaunchOptions.h"
+#include "sdl/SdlBackend.h"
+#include "sdl/SdlOffscreenRenderer.h"
+#include "sdl/WindowSizeFile.h"
 
 #include <cstdio>
 
@@ -15,9 +18,28 @@ FEngineSetup SetupFor(const FLaunchOptions& Options)
             Options.ConfigDir.empty() ? Project / "config" : Options.ConfigDir};
 }
 
+// Draws the frame as the window would, without one.
+bool SaveScreenshot(const FFrameDescription& Frame, const std::filesystem::path& File)
+{
+    const std::unique_ptr<FSdlOffscreenRenderer> Renderer = FSdlOffscreenRenderer::Create(Frame.ViewportSize);
+    if (Renderer == nullptr)
+    {
+        return false;
+    }
+    Renderer->Draw(Frame);
+    if (!Renderer->SavePng(File))
+    {
+        return false;
+    }
+    LogDisplay("Pellmar", "saved the last frame in {}", File.string());
+    return true;
+}
+
 int RunHeadless(const FLaunchOptions& Options)
 {
-    FEngine Engine(std::make_unique<FHeadlessBackend>(Options.FixedStep), SetupFor(Options));
+    auto Backend = std::make_unique<FHeadlessBackend>(Options.FixedStep);
+    const FHeadlessBackend& Headless = *Backend;
+    FEngine Engine(std::move(Backend), SetupFor(Options));
     if (!Engine.Start())
     {
         LogError("Pellmar", "the game could not start");
@@ -30,6 +52,33 @@ int RunHeadless(const FLaunchOptions& Options)
     }
     Engine.Stop();
     LogDisplay("Pellmar", "ran {} frames of {} s", Frame, Options.FixedStep);
+    if (!Options.ScreenshotFile.empty() && !SaveScreenshot(Headless.GetLastFrame(), Options.ScreenshotFile))
+    {
+        return 1;
+    }
+    return 0;
+}
+
+int RunWindow(const FLaunchOptions& Options)
+{
+    std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile());
+    if (Backend == nullptr)
+    {
+        LogError("Pellmar",
+                 "the game window cannot open (is there a display?); to run without one, use --headless");
+        return 1;
+    }
+    FEngine Engine(std::move(Backend), SetupFor(Options));
+    if (!Engine.Start())
+    {
+        LogError("Pellmar", "the game could not start");
+        return 1;
+    }
+    while (!Engine.IsQuitRequested())
+    {
+        Engine.Tick();
+    }
+    Engine.Stop();
     return 0;
 }
 } // namespace
@@ -49,10 +98,5 @@ int main(int argc, char** argv)
         std::fputs(LaunchUsage().c_str(), stdout);
         return 0;
     }
-    if (!Options->bHeadless)
-    {
-        std::fputs("pellmar: the game window is not built yet; run with --headless (see --help)\n", stderr);
-        return 0;
-    }
-    return RunHeadless(*Options);
+    return Options->bHeadless ? RunHeadless(*Options) : RunWindow(*Options);
 }

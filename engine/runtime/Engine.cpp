@@ -4,6 +4,7 @@
 #include "assets/ConfigCache.h"
 #include "core/Log.h"
 #include "paper2d/Paper2DAssets.h"
+#include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
 #include "world/GameInstance.h"
 #include "world/GameModeBase.h"
@@ -108,6 +109,7 @@ void FEngine::Tick()
     {
         World->Tick(DeltaSeconds);
     }
+    Backend->DrawFrame(BuildFrameDescription(World, Backend->GetViewportSize()));
     CollectGarbage();
 }
 

@@ -85,6 +85,19 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             (Argument == "--content" ? Options.ContentDir : Options.ConfigDir) = Value;
         }
+        else if (Argument == "--screenshot")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            if (Value.empty())
+            {
+                Error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            Options.ScreenshotFile = Value;
+        }
         else
         {
             Error = Format("unknown option '{}' (see --help)", Argument);
@@ -94,6 +107,11 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
     if ((bFramesGiven || bStepGiven) && !Options.bHeadless)
     {
         Error = "--frames and --dt only apply with --headless";
+        return std::nullopt;
+    }
+    if (!Options.ScreenshotFile.empty() && !Options.bHeadless)
+    {
+        Error = "--screenshot only applies with --headless";
         return std::nullopt;
     }
     return Options;
@@ -109,6 +127,7 @@ std::string LaunchUsage()
            "  --headless        run without a window, on a fixed time step\n"
            "  --frames N        with --headless: run N frames, then exit (default 60)\n"
            "  --dt S            with --headless: seconds per frame (default 1/60)\n"
+           "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
            "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
            "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
            "  -h, --help        show this help\n";

@@ -13,6 +13,8 @@ struct FLaunchOptions
     // Headless only: how many frames to run, each of FixedStep seconds.
     int FrameCount = 60;
     float FixedStep = 1.f / 60.f;
+    // Headless only: where to save the last frame as a PNG image; empty for none.
+    std::filesystem::path ScreenshotFile;
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
 };

@@ -5,14 +5,16 @@
 TEST(LaunchOptions, ReadsAHeadlessRun)
 {
     std::string Error;
-    const auto Options = ParseLaunchOptions(
-        {"--headless", "--frames", "120", "--dt", "0.015625", "--content", "my/content"}, Error);
+    const auto Options = ParseLaunchOptions({"--headless", "--frames", "120", "--dt", "0.015625", "--content",
+                                             "my/content", "--screenshot", "last.png"},
+                                            Error);
     ASSERT_TRUE(Options) << Error;
     EXPECT_TRUE(Options->bHeadless);
     EXPECT_EQ(Options->FrameCount, 120);
     EXPECT_EQ(Options->FixedStep, 1.f / 64.f);
     EXPECT_EQ(Options->ContentDir, "my/content");
     EXPECT_TRUE(Options->ConfigDir.empty());
+    EXPECT_EQ(Options->ScreenshotFile, "last.png");
 }
 
 TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
@@ -32,6 +34,9 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--headless", "--dt", "nan"}, "not 'nan'"},
         {{"--frames", "3"}, "--frames and --dt only apply with --headless"},
         {{"--content"}, "--content needs a value"},
+        {{"--headless", "--screenshot"}, "--screenshot needs a value"},
+        {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "last.png"}, "--screenshot only applies with --headless"},
     };
     for (const FCase& Case : Cases)
     {
