@@ -24,7 +24,8 @@ struct FDrawQuad
     // The destination rectangle before rotation.
     FVector2D ScreenMin;
     FVector2D ScreenMax;
-    // Clockwise, in degrees, about the rectangle's centre (tiles turned in the map editor).
+    // Clockwise, in degrees, about the rectangle's centre (tiles turned in the map editor). The flips
+    // below apply to the texture before it is turned.
     float RotationDegrees = 0.f;
     bool bFlipHorizontal = false;
     bool bFlipVertical = false;

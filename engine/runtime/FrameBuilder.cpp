@@ -1,9 +1,185 @@
 #include "runtime/FrameBuilder.h"
 
-FFrameDescription BuildFrameDescription(UWorld* /*World*/, FIntPoint ViewportSize)
+#include "paper2d/PaperSpriteComponent.h"
+#include "paper2d/PaperTileLayer.h"
+#include "paper2d/PaperTileMapComponent.h"
+#include "paper2d/PaperTileSet.h"
+#include "world/Actor.h"
+#include "world/DebugStrings.h"
+#include "world/PlayerController.h"
+#include "world/ViewProjection.h"
+#include "world/World.h"
+
+#include <algorithm>
+
+namespace
+{
+// What decides when a quad is drawn: translucent sort priority first, then depth (larger Y is nearer
+// the camera, so drawn later), then the order the scene was walked in (spawn order).
+struct FSortedQuad
+{
+    int32 Priority;
+    float Depth;
+    FDrawQuad Quad;
+};
+
+class FFrameBuilder
+{
+public:
+    FFrameBuilder(const FViewProjection& InProjection, FFrameDescription& InFrame)
+        : Projection(InProjection), Frame(InFrame)
+    {
+    }
+
+    void AddPrimitive(const UPrimitiveComponent& Primitive)
+    {
+        if (const auto* Sprite = Cast<UPaperSpriteComponent>(&Primitive))
+        {
+            AddSprite(*Sprite);
+        }
+        else if (const auto* TileMap = Cast<UPaperTileMapComponent>(&Primitive))
+        {
+            AddTileMap(*TileMap);
+        }
+    }
+
+    void Finish()
+    {
+        std::stable_sort(Quads.begin(), Quads.end(), [](const FSortedQuad& A, const FSortedQuad& B) {
+            return A.Priority != B.Priority ? A.Priority < B.Priority : A.Depth < B.Depth;
+        });
+        Frame.Quads.reserve(Quads.size());
+        for (FSortedQuad& Sorted : Quads)
+        {
+            Frame.Quads.push_back(std::move(Sorted.Quad));
+        }
+    }
+
+private:
+    // The screen rectangle of a box in the board's plane: left and top from its minimum X and maximum Z.
+    void Place(FDrawQuad& Quad, const FVector& Min, const FVector& Max) const
+    {
+        Quad.ScreenMin = Projection.WorldToScreen({Min.X, Min.Y, Max.Z});
+        Quad.ScreenMax = Projection.WorldToScreen({Max.X, Max.Y, Min.Z});
+    }
+
+    void AddSprite(const UPaperSpriteComponent& Sprite)
+    {
+        const UTexture2D* Texture = Sprite.GetSpriteTexture();
+        const FBox& Bounds = Sprite.GetBounds();
+        if (Texture == nullptr || !Bounds.bIsValid)
+        {
+            return;
+        }
+        FDrawQuad Quad;
+        Quad.TextureFile = Texture->GetSourceFile().string();
+        Place(Quad, Bounds.Min, Bounds.Max);
+        Quad.Tint = Sprite.GetSpriteColor();
+        Quads.push_back({Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y, std::move(Quad)});
+    }
+
+    void AddTileMap(const UPaperTileMapComponent& Component)
+    {
+        const UPaperTileMap* Map = Component.GetTileMap();
+        if (Map == nullptr)
+        {
+            return;
+        }
+        const float Depth = Component.GetComponentLocation().Y;
+        for (int32 LayerIndex = 0; LayerIndex < static_cast<int32>(Map->GetTileLayers().size()); ++LayerIndex)
+        {
+            const UPaperTileLayer& Layer = *Map->GetTileLayers()[LayerIndex];
+            if (Layer.IsHiddenInGame())
+            {
+                continue;
+            }
+            for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
+            {
+                for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
+                {
+                    AddTile(Component, Layer, LayerIndex, X, Y, Depth);
+                }
+            }
+        }
+    }
+
+    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, int32 LayerIndex, int32 X,
+                 int32 Y, float Depth)
+    {
+        const FPaperTileInfo Tile = Layer.GetCell(X, Y);
+        FIntPoint Origin;
+        if (!Tile.IsValid() || Tile.TileSet->GetTileSheetTexture() == nullptr ||
+            !Tile.TileSet->GetTileOrigin(Tile.GetTileIndex(), Origin))
+        {
+            return;
+        }
+        FDrawQuad Quad;
+        Quad.TextureFile = Tile.TileSet->GetTileSheetTexture()->GetSourceFile().string();
+        Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
+        const FVector TopLeft = Component.GetTileCornerPosition(X, Y, LayerIndex, true);
+        const FVector BottomRight = Component.GetTileCornerPosition(X + 1, Y + 1, LayerIndex, true);
+        Quad.ScreenMin = Projection.WorldToScreen(TopLeft);
+        Quad.ScreenMax = Projection.WorldToScreen(BottomRight);
+        // The editor's diagonal flip mirrors a tile across its main diagonal: a quarter turn clockwise
+        // after a vertical flip, with the other two flips trading axes.
+        const bool bHorizontal = Tile.HasFlag(PaperTileFlipHorizontal);
+        const bool bVertical = Tile.HasFlag(PaperTileFlipVertical);
+        if (Tile.HasFlag(PaperTileFlipDiagonal))
+        {
+            Quad.RotationDegrees = 90.f;
+            Quad.bFlipHorizontal = bVertical;
+            Quad.bFlipVertical = !bHorizontal;
+        }
+        else
+        {
+            Quad.bFlipHorizontal = bHorizontal;
+            Quad.bFlipVertical = bVertical;
+        }
+        Quad.Tint.A = Layer.GetOpacity();
+        // Layers of one map are drawn in the editor's order, bottom layer first.
+        Quads.push_back({Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f, std::move(Quad)});
+    }
+
+    const FViewProjection& Projection;
+    FFrameDescription& Frame;
+    std::vector<FSortedQuad> Quads;
+};
+} // namespace
+
+FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
 {
     FFrameDescription Frame;
     Frame.ViewportSize = ViewportSize;
-    Frame.ClearColor = FLinearColor(0.05f, 0.05f, 0.08f, 1.f);
+    Frame.ClearColor = {0.02f, 0.02f, 0.05f, 1.f};
+    const APlayerController* Player = World != nullptr ? World->GetFirstPlayerController() : nullptr;
+    const std::optional<FViewProjection> Projection = Player != nullptr ? Player->GetViewProjection() : std::nullopt;
+    if (!Projection)
+    {
+        return Frame;
+    }
+    FFrameBuilder Builder(*Projection, Frame);
+    World->ForEachActor<AActor>([&](AActor* Actor) {
+        if (Actor->IsHidden())
+        {
+            return;
+        }
+        for (UActorComponent* Component : Actor->GetComponents())
+        {
+            const auto* Primitive = Cast<UPrimitiveComponent>(Component);
+            if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
+                !Primitive->IsHiddenInGame())
+            {
+                Builder.AddPrimitive(*Primitive);
+            }
+        }
+    });
+    Builder.Finish();
+    if (const UDebugStrings* Strings = World->GetSubsystem<UDebugStrings>())
+    {
+        for (const FDebugString& String : Strings->GetStrings())
+        {
+            Frame.Texts.push_back({String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
+        }
+    }
     return Frame;
 }
