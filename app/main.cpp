@@ -1,5 +1,6 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
+#include "game/module/WorldStateReport.h"
 #include "runtime/Engine.h"
 #include "runtime/LaunchOptions.h"
 #include "sdl/SdlBackend.h"
@@ -50,13 +51,20 @@ int RunHeadless(const FLaunchOptions& Options)
     {
         Engine.Tick();
     }
+    std::string Error;
+    const bool bStateWritten =
+        Options.StateFile.empty() || WriteWorldState(*Engine.GetWorld(), Options.StateFile, Error);
+    if (!bStateWritten)
+    {
+        LogError("Pellmar", "{}", Error);
+    }
     Engine.Stop();
     LogDisplay("Pellmar", "ran {} frames of {} s", Frame, Options.FixedStep);
     if (!Options.ScreenshotFile.empty() && !SaveScreenshot(Headless.GetLastFrame(), Options.ScreenshotFile))
     {
         return 1;
     }
-    return 0;
+    return bStateWritten ? 0 : 1;
 }
 
 int RunWindow(const FLaunchOptions& Options)

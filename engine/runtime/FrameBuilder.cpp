@@ -45,9 +45,9 @@ public:
 
     void Finish()
     {
-        std::stable_sort(Quads.begin(), Quads.end(), [](const FSortedQuad& A, const FSortedQuad& B) {
-            return A.Priority != B.Priority ? A.Priority < B.Priority : A.Depth < B.Depth;
-        });
+        std::stable_sort(Quads.begin(), Quads.end(),
+                         [](const FSortedQuad& A, const FSortedQuad& B)
+                         { return A.Priority != B.Priority ? A.Priority < B.Priority : A.Depth < B.Depth; });
         Frame.Quads.reserve(Quads.size());
         for (FSortedQuad& Sorted : Quads)
         {
@@ -75,7 +75,8 @@ private:
         Quad.TextureFile = Texture->GetSourceFile().string();
         Place(Quad, Bounds.Min, Bounds.Max);
         Quad.Tint = Sprite.GetSpriteColor();
-        Quads.push_back({Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y, std::move(Quad)});
+        Quads.push_back(
+            {Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y, std::move(Quad)});
     }
 
     void AddTileMap(const UPaperTileMapComponent& Component)
@@ -103,8 +104,8 @@ private:
         }
     }
 
-    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, int32 LayerIndex, int32 X,
-                 int32 Y, float Depth)
+    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, int32 LayerIndex,
+                 int32 X, int32 Y, float Depth)
     {
         const FPaperTileInfo Tile = Layer.GetCell(X, Y);
         FIntPoint Origin;
@@ -137,7 +138,8 @@ private:
         }
         Quad.Tint.A = Layer.GetOpacity();
         // Layers of one map are drawn in the editor's order, bottom layer first.
-        Quads.push_back({Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f, std::move(Quad)});
+        Quads.push_back(
+            {Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f, std::move(Quad)});
     }
 
     const FViewProjection& Projection;
@@ -152,33 +154,37 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
     Frame.ViewportSize = ViewportSize;
     Frame.ClearColor = {0.02f, 0.02f, 0.05f, 1.f};
     const APlayerController* Player = World != nullptr ? World->GetFirstPlayerController() : nullptr;
-    const std::optional<FViewProjection> Projection = Player != nullptr ? Player->GetViewProjection() : std::nullopt;
+    const std::optional<FViewProjection> Projection =
+        Player != nullptr ? Player->GetViewProjection() : std::nullopt;
     if (!Projection)
     {
         return Frame;
     }
     FFrameBuilder Builder(*Projection, Frame);
-    World->ForEachActor<AActor>([&](AActor* Actor) {
-        if (Actor->IsHidden())
+    World->ForEachActor<AActor>(
+        [&](AActor* Actor)
         {
-            return;
-        }
-        for (UActorComponent* Component : Actor->GetComponents())
-        {
-            const auto* Primitive = Cast<UPrimitiveComponent>(Component);
-            if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
-                !Primitive->IsHiddenInGame())
+            if (Actor->IsHidden())
             {
-                Builder.AddPrimitive(*Primitive);
+                return;
             }
-        }
-    });
+            for (UActorComponent* Component : Actor->GetComponents())
+            {
+                const auto* Primitive = Cast<UPrimitiveComponent>(Component);
+                if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
+                    !Primitive->IsHiddenInGame())
+                {
+                    Builder.AddPrimitive(*Primitive);
+                }
+            }
+        });
     Builder.Finish();
     if (const UDebugStrings* Strings = World->GetSubsystem<UDebugStrings>())
     {
         for (const FDebugString& String : Strings->GetStrings())
         {
-            Frame.Texts.push_back({String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
+            Frame.Texts.push_back(
+                {String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
         }
     }
     return Frame;

@@ -85,7 +85,7 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             (Argument == "--content" ? Options.ContentDir : Options.ConfigDir) = Value;
         }
-        else if (Argument == "--screenshot")
+        else if (Argument == "--screenshot" || Argument == "--state")
         {
             if (!NextValue(Value))
             {
@@ -93,10 +93,10 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             if (Value.empty())
             {
-                Error = "--screenshot needs a file name";
+                Error = Format("{} needs a file name", Argument);
                 return std::nullopt;
             }
-            Options.ScreenshotFile = Value;
+            (Argument == "--screenshot" ? Options.ScreenshotFile : Options.StateFile) = Value;
         }
         else
         {
@@ -109,9 +109,10 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
         Error = "--frames and --dt only apply with --headless";
         return std::nullopt;
     }
-    if (!Options.ScreenshotFile.empty() && !Options.bHeadless)
+    if ((!Options.ScreenshotFile.empty() || !Options.StateFile.empty()) && !Options.bHeadless)
     {
-        Error = "--screenshot only applies with --headless";
+        Error = Format("{} only applies with --headless",
+                       Options.ScreenshotFile.empty() ? "--state" : "--screenshot");
         return std::nullopt;
     }
     return Options;
@@ -128,6 +129,7 @@ std::string LaunchUsage()
            "  --frames N        with --headless: run N frames, then exit (default 60)\n"
            "  --dt S            with --headless: seconds per frame (default 1/60)\n"
            "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
+           "  --state FILE      with --headless: write the world's state as JSON at exit\n"
            "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
            "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
            "  -h, --help        show this help\n";

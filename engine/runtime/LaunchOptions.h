@@ -15,6 +15,8 @@ struct FLaunchOptions
     float FixedStep = 1.f / 60.f;
     // Headless only: where to save the last frame as a PNG image; empty for none.
     std::filesystem::path ScreenshotFile;
+    // Headless only: where to write the world's state at exit.
+    std::filesystem::path StateFile;
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
 };

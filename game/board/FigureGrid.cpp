@@ -45,13 +45,15 @@ template <class FVisit>
 std::vector<AFigure*> FFigureGrid::Collect(FVisit&& VisitCells, const AFigure* Excluded) const
 {
     std::vector<AFigure*> Found;
-    VisitCells([&](FIntPoint Cell) {
-        AFigure* Figure = GetFigureAt(Cell, Figures);
-        if (Figure != nullptr && Figure != Excluded && IsIdle(Figure))
+    VisitCells(
+        [&](FIntPoint Cell)
         {
-            Found.push_back(Figure);
-        }
-    });
+            AFigure* Figure = GetFigureAt(Cell, Figures);
+            if (Figure != nullptr && Figure != Excluded && IsIdle(Figure))
+            {
+                Found.push_back(Figure);
+            }
+        });
     return Found;
 }
 
@@ -64,7 +66,8 @@ std::vector<AFigure*> FFigureGrid::GetFiguresInSquare(AFigure* Figure, int32 Rad
     }
     const FIntPoint C = *Centre;
     return Collect(
-        [&](auto&& Visit) {
+        [&](auto&& Visit)
+        {
             for (int32 X = C.X - Radius; X <= C.X + Radius; ++X)
             {
                 for (int32 Y = C.Y - Radius; Y <= C.Y + Radius; ++Y)
@@ -85,7 +88,8 @@ std::vector<AFigure*> FFigureGrid::GetFiguresInSquareNoCorners(AFigure* Figure, 
     }
     const FIntPoint C = *Centre;
     return Collect(
-        [&](auto&& Visit) {
+        [&](auto&& Visit)
+        {
             for (int32 X = C.X - Radius; X <= C.X + Radius; ++X)
             {
                 for (int32 Y = C.Y - Radius; Y <= C.Y + Radius; ++Y)
@@ -107,7 +111,8 @@ std::vector<AFigure*> FFigureGrid::GetFiguresInCross(FIntPoint Cell, int32 Radiu
         return {};
     }
     return Collect(
-        [&](auto&& Visit) {
+        [&](auto&& Visit)
+        {
             for (int32 X = Cell.X - Radius; X <= Cell.X + Radius; ++X)
             {
                 Visit(FIntPoint(X, Cell.Y));
@@ -177,10 +182,12 @@ UFigureData* FFigureGrid::DrawKindWithoutRun(FIntPoint Cell, int32 MatchValue) c
     {
         return nullptr;
     }
-    auto RunsWith = [&](const UFigureData* Kind, FIntPoint Step) {
+    auto RunsWith = [&](const UFigureData* Kind, FIntPoint Step)
+    {
         for (int32 Distance = 1; Distance < MatchValue; ++Distance)
         {
-            const AFigure* Neighbour = GetFigureAt(Cell - FIntPoint(Step.X * Distance, Step.Y * Distance), Figures);
+            const AFigure* Neighbour =
+                GetFigureAt(Cell - FIntPoint(Step.X * Distance, Step.Y * Distance), Figures);
             if (!IsValid(Neighbour) || Neighbour->GetData() != Kind)
             {
                 return false;
@@ -212,7 +219,8 @@ UFigureData* FFigureGrid::DrawKindWithoutRun(FIntPoint Cell, int32 MatchValue) c
 
 void FFigureGrid::FillInitial(const FGrid* Grid, FFigureGrid* FigureGrid, const UFlowData_Match* FlowData)
 {
-    if (Grid == nullptr || FigureGrid == nullptr || FlowData == nullptr || FlowData->GetMatchData() == nullptr)
+    if (Grid == nullptr || FigureGrid == nullptr || FlowData == nullptr ||
+        FlowData->GetMatchData() == nullptr)
     {
         return;
     }

@@ -1,6 +1,7 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
 #include "game/framework/Game.h"
+#include "game/module/WorldStateReport.h"
 #include "runtime/Engine.h"
 #include "world/World.h"
 
@@ -22,6 +23,26 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
     Engine.GetWorld()->ForEachActor<AGame>([&](AGame* Found) { Game = Found; });
     ASSERT_NE(Game, nullptr);
     EXPECT_NE(Game->GetData(), nullptr);
+
+    // The default board: 8 x 8 playable cells in a blocked ring, centred on the world origin.
+    const FJson State = DescribeWorldState(*Engine.GetWorld());
+    const FJson& Board = State["board"];
+    ASSERT_TRUE(Board.is_object()) << State.dump(2);
+    EXPECT_EQ(Board["size"], FJson({9, 9}));
+    EXPECT_EQ(Board["cells"].size(), 100u);
+    int32 Free = 0;
+    for (const FJson& Cell : Board["cells"])
+    {
+        const bool bPlayable =
+            Cell["cell"][0] >= 0 && Cell["cell"][0] < 8 && Cell["cell"][1] >= 0 && Cell["cell"][1] < 8;
+        EXPECT_EQ(Cell["state"], bPlayable ? "Free" : "Blocked") << Cell.dump();
+        Free += bPlayable;
+        if (Cell["cell"] == FJson({0, 0}))
+        {
+            EXPECT_EQ(Cell["location"], FJson({-448.0, 2000.0, 448.0}));
+        }
+    }
+    EXPECT_EQ(Free, 64);
     Engine.Stop();
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }

@@ -34,6 +34,8 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--headless", "--dt", "nan"}, "not 'nan'"},
         {{"--frames", "3"}, "--frames and --dt only apply with --headless"},
         {{"--content"}, "--content needs a value"},
+        {{"--state", "s.json"}, "--state only applies with --headless"},
+        {{"--headless", "--state", ""}, "--state needs a file name"},
         {{"--headless", "--screenshot"}, "--screenshot needs a value"},
         {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
         {{"--screenshot", "last.png"}, "--screenshot only applies with --headless"},

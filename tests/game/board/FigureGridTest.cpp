@@ -6,8 +6,8 @@
 #include "game/support/BoardFixture.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "world/BoxComponent.h"
-#include "world/GameViewportClient.h"
 #include "world/GameInstance.h"
+#include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
 
@@ -30,11 +30,7 @@ class FigureGridTest : public FBoardTest
 
 TEST_F(FigureGridTest, AreaQueriesVisitCellsInOrderAndSkipMovingFigures)
 {
-    PlaceBoard({"RGBYP",
-                "GBYPR",
-                "BYPRG",
-                "YPRGB",
-                "PRGBY"});
+    PlaceBoard({"RGBYP", "GBYPR", "BYPRG", "YPRGB", "PRGBY"});
     AFigure* Centre = FigureAt({2, 2});
     EXPECT_EQ(CellsOf(*Figures, Figures->GetFiguresInSquare(Centre, 1)),
               (std::vector<FIntPoint>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}));
@@ -49,7 +45,8 @@ TEST_F(FigureGridTest, AreaQueriesVisitCellsInOrderAndSkipMovingFigures)
     FigureAt({2, 1})->SetFallenState(true);
     FigureAt({3, 2})->SetSwapping(true);
     FigureAt({2, 3})->SetDestroying(true);
-    EXPECT_EQ(CellsOf(*Figures, Figures->GetFiguresInCrossAround(Centre, 1)), (std::vector<FIntPoint>{{2, 3}}))
+    EXPECT_EQ(CellsOf(*Figures, Figures->GetFiguresInCrossAround(Centre, 1)),
+              (std::vector<FIntPoint>{{2, 3}}))
         << "falling, fallen and swapping figures are skipped; destroying ones are not";
     for (int32 Radius : {0, -1})
     {
@@ -157,8 +154,10 @@ TEST_F(FigureGridTest, TheInitialFillLeavesNoRunAndFillsEveryFreeCell)
                 {
                     const char Cell = Board[Y][X];
                     ASSERT_NE(Cell, '.') << "every free cell filled, seed " << Seed;
-                    const bool bRow = X >= 2 && Cell != '#' && Board[Y][X - 1] == Cell && Board[Y][X - 2] == Cell;
-                    const bool bColumn = Y >= 2 && Cell != '#' && Board[Y - 1][X] == Cell && Board[Y - 2][X] == Cell;
+                    const bool bRow =
+                        X >= 2 && Cell != '#' && Board[Y][X - 1] == Cell && Board[Y][X - 2] == Cell;
+                    const bool bColumn =
+                        Y >= 2 && Cell != '#' && Board[Y - 1][X] == Cell && Board[Y - 2][X] == Cell;
                     ASSERT_FALSE(bRow || bColumn) << "a run at " << X << ", " << Y << " with seed " << Seed;
                 }
             }
@@ -188,7 +187,8 @@ TEST_F(FigureGridTest, FiguresAreFoundOnScreenAndByThePointer)
 {
     PlaceBoard({"RG", "BY"});
     AFigure* Figure = FigureAt({1, 0});
-    // The camera looks at (448, -448): cell (1, 0) at world (128, 0) is 320 px left and 448 px up of the centre.
+    // The camera looks at (448, -448): cell (1, 0) at world (128, 0) is 320 px left and 448 px up of the
+    // centre.
     const FScreenRect Rect = GetActorScreenRect(Figure, {});
     EXPECT_EQ(Rect.Min, FVector2D(960 - 320 - 64, 540 - 448 - 64));
     EXPECT_EQ(Rect.Max, FVector2D(960 - 320 + 64, 540 - 448 + 64));

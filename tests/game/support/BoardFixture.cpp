@@ -48,9 +48,12 @@ namespace
 {
 std::string Png(int32 Size)
 {
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0,    0,   0,   static_cast<unsigned char>(Size), 0, 0, 0,
-                                    static_cast<unsigned char>(Size)};
+    const unsigned char Header[] = {0x89, 'P',  'N',  'G',
+                                    '\r', '\n', 0x1A, '\n',
+                                    0,    0,    0,    13,
+                                    'I',  'H',  'D',  'R',
+                                    0,    0,    0,    static_cast<unsigned char>(Size),
+                                    0,    0,    0,    static_cast<unsigned char>(Size)};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
 } // namespace
@@ -80,8 +83,9 @@ void FBoardTest::SetUp()
             Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Name);
         }
     }
-    Content.Write("Data/DA_Set.json", "{\"Class\": \"/Script/Vantor.FigureSetData\", \"Properties\": {\"Figures\": [" +
-                                          Set + "]}}");
+    Content.Write("Data/DA_Set.json",
+                  "{\"Class\": \"/Script/Vantor.FigureSetData\", \"Properties\": {\"Figures\": [" + Set +
+                      "]}}");
     Assets = std::make_unique<FAssetManager>(Content.Path());
     RegisterPaper2DAssetLoaders(*Assets);
     for (char Letter : std::string("RGBYP*"))
@@ -97,8 +101,8 @@ void FBoardTest::SetUp()
     World->SetGameInstance(Instance);
     Instance->SetWorld(World);
     World->InitializeSubsystems();
-    auto* Camera = World->SpawnActor<AVantorCamera>(AVantorCamera::StaticClass(),
-                                                     FTransform(FRotator(0, -90, 0), FVector(448, 7000, -448)));
+    auto* Camera = World->SpawnActor<AVantorCamera>(
+        AVantorCamera::StaticClass(), FTransform(FRotator(0, -90, 0), FVector(448, 7000, -448)));
     Game = World->SpawnActor<AGame>();
     World->SetupGameMode(nullptr);
     World->BeginPlay();

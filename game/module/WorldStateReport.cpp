@@ -1,0 +1,86 @@
+#include "game/module/WorldStateReport.h"
+
+#include "core/Format.h"
+#include "game/board/Figure.h"
+#include "game/board/FigureGrid.h"
+#include "game/board/ScreenSpace.h"
+#include "game/board/TilemapGrid.h"
+#include "game/data/FigureData.h"
+#include "game/framework/Game.h"
+#include "world/World.h"
+
+#include <fstream>
+
+namespace
+{
+FJson Vector(const FVector& Value)
+{
+    return {Value.X, Value.Y, Value.Z};
+}
+
+FJson Vector(const FVector2D& Value)
+{
+    return {Value.X, Value.Y};
+}
+
+FJson DescribeFigure(const AFigure& Figure)
+{
+    const FScreenRect Rect = GetActorScreenRect(&Figure, {});
+    return {{"kind", Figure.GetData() != nullptr ? Figure.GetData()->GetPathName() : ""},
+            {"screen", {{"min", Vector(Rect.Min)}, {"max", Vector(Rect.Max)}}},
+            {"flags",
+             {{"falling", Figure.GetFalling()},
+              {"fallenState", Figure.GetFallenState()},
+              {"swapping", Figure.GetSwapping()},
+              {"destroying", Figure.GetDestroying()},
+              {"preDestroying", Figure.GetPreDestroying()}}}};
+}
+
+FJson DescribeBoard(const AGame& Game)
+{
+    const FTilemapGrid* Grid = Game.GetTilemapGrid().get();
+    const FFigureGrid* Figures = Game.GetFigureGrid().get();
+    if (Grid == nullptr)
+    {
+        return nullptr;
+    }
+    FJson Cells = FJson::array();
+    for (const auto& [Cell, Value] : Grid->GetCells())
+    {
+        FJson Entry = {{"cell", {Cell.X, Cell.Y}},
+                       {"state", Value.State == ECellState::Free ? "Free" : "Blocked"},
+                       {"location", Vector(Value.Location)}};
+        const AFigure* Figure = Figures != nullptr ? FFigureGrid::GetFigureAt(Cell, Figures->Figures) : nullptr;
+        Entry["figure"] = Figure != nullptr ? DescribeFigure(*Figure) : FJson();
+        Cells.push_back(std::move(Entry));
+    }
+    return {{"size", {Grid->GetSize().X, Grid->GetSize().Y}},
+            {"cellStep", Vector(Grid->GetCellStep())},
+            {"cells", std::move(Cells)}};
+}
+} // namespace
+
+FJson DescribeWorldState(const UWorld& World)
+{
+    FJson State = {{"time", World.GetTimeSeconds()}, {"paused", World.IsPaused()}, {"board", nullptr}};
+    World.ForEachActor<AGame>([&](AGame* Game) {
+        if (State["board"].is_null())
+        {
+            State["board"] = DescribeBoard(*Game);
+        }
+    });
+    return State;
+}
+
+bool WriteWorldState(const UWorld& World, const std::filesystem::path& File, std::string& Error)
+{
+    std::ofstream Stream(File, std::ios::binary | std::ios::trunc);
+    Stream << DescribeWorldState(World).dump(2) << '\n';
+    Stream.close();
+    if (!Stream)
+    {
+        Error = Format("cannot write the world state to {}", File.string());
+        return false;
+    }
+    return true;
+}
