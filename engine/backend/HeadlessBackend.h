@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "backend/ScriptedInput.h"
 
 #include <deque>
 
@@ -16,6 +17,10 @@ public:
     void PollEvents(std::vector<FPlatformEvent>& Events) override;
     FIntPoint GetViewportSize() const override { return ViewportSize; }
     void DrawFrame(const FFrameDescription& Frame) override { LastFrame = Frame; }
+    void PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds) override;
+
+    // Events to deliver at the polls of later frames (the first poll is frame 0), in frame order.
+    void ScheduleEvents(std::vector<FScriptedEvent> Events);
 
     // Delivered with the next poll, as a real platform would deliver it.
     void QueueEvent(const FPlatformEvent& Event) { Queued.push_back(Event); }
@@ -23,9 +28,20 @@ public:
     void RequestQuit() { QueueEvent(FPlatformEvent{}); }
     const FFrameDescription& GetLastFrame() const { return LastFrame; }
 
+    struct FRumble
+    {
+        float LowFrequency;
+        float HighFrequency;
+        float DurationSeconds;
+    };
+    const std::vector<FRumble>& GetRumbles() const { return Rumbles; }
+
 private:
     float FixedStep;
     FIntPoint ViewportSize;
     std::deque<FPlatformEvent> Queued;
+    std::deque<FScriptedEvent> Scheduled;
+    int32 PollFrame = 0;
+    std::vector<FRumble> Rumbles;
     FFrameDescription LastFrame;
 };

@@ -3,6 +3,7 @@
 #include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
 
+#include <string>
 #include <vector>
 
 // What happened outside the game since the last frame. Positions are viewport pixels.
@@ -18,6 +19,13 @@ struct FPlatformEvent
         TouchBegin,
         TouchMove,
         TouchEnd,
+        // A key or gamepad button by its engine name (Key): "Escape", "A", "Gamepad_FaceButton_Bottom".
+        KeyDown,
+        KeyUp,
+        // A new value (AxisValue, -1 to 1, up positive) of a gamepad axis named by Key: "Gamepad_LeftX".
+        GamepadAxis,
+        // A console command line (Text) the player typed.
+        ConsoleCommand,
     };
     enum class EPointerButton
     {
@@ -30,6 +38,14 @@ struct FPlatformEvent
     FVector2D Position;
     EPointerButton Button = EPointerButton::Left;
     int32 Finger = 0;
+    // PointerDown: the second press of a double click.
+    bool bDoubleClick = false;
+    std::string Key;
+    // KeyDown: the key is held and the platform repeats it.
+    bool bRepeat = false;
+    bool bGamepad = false;
+    float AxisValue = 0.f;
+    std::string Text;
 };
 
 // The services the engine takes from the platform. One backend drives one engine loop.
@@ -37,7 +53,8 @@ struct FPlatformEvent
 // Contract: BeginFrame is called once at the start of each frame and returns the frame's time step in
 // seconds (never negative; a backend that measures real time clamps it). PollEvents appends the events
 // since the last call. GetViewportSize is the size in pixels of what the game is drawn into. DrawFrame
-// shows one frame; the description is only valid during the call.
+// shows one frame; the description is only valid during the call. PlayRumble shakes the gamepad, when
+// there is one, with motor strengths from 0 to 1 for a while; a later call replaces an earlier one.
 class IPlatformBackend
 {
 public:
@@ -47,4 +64,5 @@ public:
     virtual void PollEvents(std::vector<FPlatformEvent>& Events) = 0;
     virtual FIntPoint GetViewportSize() const = 0;
     virtual void DrawFrame(const FFrameDescription& Frame) = 0;
+    virtual void PlayRumble(float /*LowFrequency*/, float /*HighFrequency*/, float /*DurationSeconds*/) {}
 };

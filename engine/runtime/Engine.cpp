@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
+#include "console/ConsoleManager.h"
 #include "core/Log.h"
 #include "paper2d/Paper2DAssets.h"
 #include "runtime/FrameBuilder.h"
@@ -16,7 +17,8 @@
 namespace
 {
 constexpr const char* MapsSection = "/Script/EngineSettings.GameMapsSettings";
-}
+constexpr const char* QuitCommand = "quit";
+} // namespace
 
 FEngine::FEngine(std::unique_ptr<IPlatformBackend> InBackend, FEngineSetup InSetup)
     : Backend(std::move(InBackend)), Setup(std::move(InSetup))
@@ -53,6 +55,8 @@ bool FEngine::Start()
     RegisterPaper2DAssetLoaders(*Assets);
     FModuleManager::Get().StartupModules();
     bRunning = true;
+    FConsoleManager::Get().RegisterConsoleCommand(
+        QuitCommand, "Ends the game", [this](const std::vector<std::string>&, UWorld*) { RequestQuit(); });
 
     UClass* GameInstanceClass =
         ClassSetting("GameInstanceClass", UGameInstance::StaticClass(), UGameInstance::StaticClass());
@@ -113,6 +117,31 @@ void FEngine::Tick()
     CollectGarbage();
 }
 
+bool FEngine::ExecuteConsoleCommand(const std::string& Line)
+{
+    LogDisplay("Console", "> {}", Line);
+    return FConsoleManager::Get().Execute(Line, World);
+}
+
+void FEngine::RouteKeyEvent(const FPlatformEvent& Event)
+{
+    using EKind = FPlatformEvent::EKind;
+    UGameViewportClient* Client = GameInstance->GetGameViewportClient();
+    const FKey Key(FName(Event.Key));
+    if (Event.Kind == EKind::GamepadAxis)
+    {
+        if (APlayerController* Player = World->GetFirstPlayerController())
+        {
+            Player->InputAxis(Key, Event.AxisValue, true);
+        }
+        return;
+    }
+    const EInputEvent Type = Event.Kind == EKind::KeyUp ? IE_Released
+                             : Event.bRepeat            ? IE_Repeat
+                                                        : IE_Pressed;
+    Client->InputKey(Client->GetGameViewport(), 0, Key, Type, 1.f, Event.bGamepad);
+}
+
 void FEngine::RouteEvent(const FPlatformEvent& Event)
 {
     using EKind = FPlatformEvent::EKind;
@@ -140,8 +169,10 @@ void FEngine::RouteEvent(const FPlatformEvent& Event)
                                               &EKeys::MiddleMouseButton};
         if (Player != nullptr)
         {
-            Player->InputKey(*Buttons[static_cast<int>(Event.Button)],
-                             Event.Kind == EKind::PointerDown ? IE_Pressed : IE_Released, 1.f, false);
+            const EInputEvent Type = Event.Kind == EKind::PointerUp ? IE_Released
+                                     : Event.bDoubleClick           ? IE_DoubleClick
+                                                                    : IE_Pressed;
+            Player->InputKey(*Buttons[static_cast<int>(Event.Button)], Type, 1.f, false);
         }
         break;
     }
@@ -156,6 +187,14 @@ void FEngine::RouteEvent(const FPlatformEvent& Event)
             Player->InputTouch(static_cast<uint32>(Event.Finger), Type, Event.Position, 1.f, 0);
         }
         break;
+    case EKind::KeyDown:
+    case EKind::KeyUp:
+    case EKind::GamepadAxis:
+        RouteKeyEvent(Event);
+        break;
+    case EKind::ConsoleCommand:
+        ExecuteConsoleCommand(Event.Text);
+        break;
     case EKind::Quit:
         break;
     }
@@ -168,6 +207,7 @@ void FEngine::Stop()
         return;
     }
     bRunning = false;
+    FConsoleManager::Get().UnregisterConsoleObject(QuitCommand);
     if (World != nullptr)
     {
         World->CleanupWorld();

@@ -37,6 +37,10 @@ public:
     void Stop();
 
     bool IsQuitRequested() const { return bQuitRequested; }
+    // Ends the loop after this frame, as closing the window does.
+    void RequestQuit() { bQuitRequested = true; }
+    // Runs a console command line in the world being played; false for an unknown command.
+    bool ExecuteConsoleCommand(const std::string& Line);
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
@@ -44,8 +48,10 @@ public:
 private:
     UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
     bool StartLevel(const std::string& MapPath, UClass* GameModeClass);
-    // Pointer and touch events go to the viewport and player controller 0.
+    // Pointer and touch events go to the viewport and player controller 0, keys through the viewport
+    // client, console lines to the console.
     void RouteEvent(const FPlatformEvent& Event);
+    void RouteKeyEvent(const FPlatformEvent& Event);
 
     std::unique_ptr<IPlatformBackend> Backend;
     FEngineSetup Setup;

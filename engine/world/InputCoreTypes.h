@@ -81,7 +81,29 @@ struct EKeys
     static inline const FKey MiddleMouseButton{"MiddleMouseButton"};
     static inline const FKey Escape{"Escape"};
     static inline const FKey Android_Back{"Android_Back"};
+    static inline const FKey Enter{"Enter"};
+    static inline const FKey BackSpace{"BackSpace"};
+    // The key left of 1 on a US keyboard (backquote and tilde), which opens the console.
+    static inline const FKey Tilde{"Tilde"};
+    // Letters are named by their capital: "A" to "Z".
+    static inline const FKey Gamepad_FaceButton_Bottom{"Gamepad_FaceButton_Bottom"};
+    static inline const FKey Gamepad_FaceButton_Right{"Gamepad_FaceButton_Right"};
+    static inline const FKey Gamepad_FaceButton_Left{"Gamepad_FaceButton_Left"};
+    static inline const FKey Gamepad_FaceButton_Top{"Gamepad_FaceButton_Top"};
+    // The left stick's axes, from -1 to 1; up is positive Y.
+    static inline const FKey Gamepad_LeftX{"Gamepad_LeftX"};
+    static inline const FKey Gamepad_LeftY{"Gamepad_LeftY"};
     // The key of each finger, by ETouchIndex.
     static inline const FKey TouchKeys[ETouchIndex::MAX_TOUCHES] = {
         "Touch1", "Touch2", "Touch3", "Touch4", "Touch5", "Touch6", "Touch7", "Touch8", "Touch9", "Touch10"};
 };
+
+namespace EControllerAnalogStick
+{
+enum Type : uint8
+{
+    CAS_LeftStick,
+    CAS_RightStick,
+    CAS_MAX,
+};
+}

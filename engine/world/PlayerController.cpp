@@ -2,7 +2,9 @@
 
 #include "world/CameraComponent.h"
 #include "world/GameViewportClient.h"
+#include "world/InputComponent.h"
 #include "world/LocalPlayer.h"
+#include "world/PlayerInput.h"
 #include "world/PointerTrace.h"
 #include "world/World.h"
 
@@ -14,6 +16,22 @@ void APlayerController::DescribeClass(TClassBuilder<APlayerController>&) {}
 APlayerController::APlayerController()
 {
     PrimaryActorTick.bTickEvenWhenPaused = true;
+}
+
+void APlayerController::SetPlayer(ULocalPlayer* InLocalPlayer)
+{
+    LocalPlayer = InLocalPlayer;
+    if (PlayerInput == nullptr)
+    {
+        InitInputSystem();
+    }
+}
+
+void APlayerController::InitInputSystem()
+{
+    PlayerInput = NewObject<UPlayerInput>(this, nullptr, "PlayerInput");
+    PlayerInput->InitializeActionMappings();
+    InputComponent = NewObject<UInputComponent>(this, nullptr, "PC_InputComponent0");
 }
 
 void APlayerController::SetViewTargetWithBlend(AActor* NewViewTarget, float, EViewTargetBlendFunction, float,
@@ -110,6 +128,28 @@ bool APlayerController::GetMousePosition(float& X, float& Y) const
     return true;
 }
 
+void APlayerController::SetMouseLocation(int32 X, int32 Y)
+{
+    UGameViewportClient* Client = IsValid(LocalPlayer) ? LocalPlayer->GetViewportClient() : nullptr;
+    if (IsValid(Client))
+    {
+        Client->GetGameViewport()->SetMousePosition(FVector2D(static_cast<float>(X), static_cast<float>(Y)));
+    }
+}
+
+void APlayerController::GetInputAnalogStickState(EControllerAnalogStick::Type Stick, float& StickX,
+                                                 float& StickY) const
+{
+    StickX = 0.f;
+    StickY = 0.f;
+    if (PlayerInput == nullptr || Stick != EControllerAnalogStick::CAS_LeftStick)
+    {
+        return;
+    }
+    StickX = PlayerInput->GetKeyValue(EKeys::Gamepad_LeftX);
+    StickY = PlayerInput->GetKeyValue(EKeys::Gamepad_LeftY);
+}
+
 AActor* APlayerController::GetActorAt(const FVector2D& ScreenPosition) const
 {
     const UWorld* World = GetWorld();
@@ -128,8 +168,12 @@ bool APlayerController::IsClickEventKey(const FKey& Key) const
                                { return ClickKey == Key || ClickKey == EKeys::AnyKey; });
 }
 
-bool APlayerController::InputKey(const FKey& Key, EInputEvent EventType, float, bool)
+bool APlayerController::InputKey(const FKey& Key, EInputEvent EventType, float AmountDepressed, bool bGamepad)
 {
+    if (PlayerInput != nullptr)
+    {
+        PlayerInput->InputKey(Key, EventType, AmountDepressed, bGamepad);
+    }
     const bool bPress = EventType == IE_Pressed || EventType == IE_DoubleClick;
     if (!bEnableClickEvents || (!bPress && EventType != IE_Released) || !IsClickEventKey(Key))
     {
@@ -146,6 +190,16 @@ bool APlayerController::InputKey(const FKey& Key, EInputEvent EventType, float, 
         return false;
     }
     (bPress ? Actor->OnClicked : Actor->OnReleased).Broadcast(Actor, Key);
+    return true;
+}
+
+bool APlayerController::InputAxis(const FKey& Key, float Value, bool)
+{
+    if (PlayerInput == nullptr)
+    {
+        return false;
+    }
+    PlayerInput->InputAxis(Key, Value);
     return true;
 }
 
@@ -206,6 +260,10 @@ bool APlayerController::UpdateTouchOver(ETouchIndex::Type Finger, AActor* Actor)
 void APlayerController::Tick(float DeltaSeconds)
 {
     AActor::Tick(DeltaSeconds);
+    if (PlayerInput != nullptr)
+    {
+        PlayerInput->ProcessInputStack(InputComponent);
+    }
     UpdateCursorOver();
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 class FViewport;
+class UInputComponent;
 class ULocalPlayer;
+class UPlayerInput;
 
 enum EViewTargetBlendFunction
 {
@@ -58,7 +60,15 @@ public:
     const FMinimalViewInfo& GetCameraView() const { return CameraView; }
 
     ULocalPlayer* GetLocalPlayer() const { return LocalPlayer; }
-    void SetPlayer(ULocalPlayer* InLocalPlayer) { LocalPlayer = InLocalPlayer; }
+    // Gives the controller its player and, the first time, its input (InitInputSystem).
+    void SetPlayer(ULocalPlayer* InLocalPlayer);
+
+    // Makes the input object, which reads the action mappings of the input settings, and the input
+    // component that the actions are bound on. Overrides call the base first, then bind their actions.
+    virtual void InitInputSystem();
+    // Both null until the input is set up.
+    UPlayerInput* PlayerInput = nullptr;
+    UInputComponent* InputComponent = nullptr;
 
     // The viewport of the local player; null without one, or when it has no size yet.
     const FViewport* GetViewport() const;
@@ -77,6 +87,10 @@ public:
                                         FVector& WorldDirection) const;
     // The mouse in viewport pixels; false, leaving X and Y as they are, when it is not over the viewport.
     bool GetMousePosition(float& X, float& Y) const;
+    // Moves the mouse to a viewport pixel; nothing without a viewport.
+    void SetMouseLocation(int32 X, int32 Y);
+    // A stick's position, each axis from -1 to 1 with up positive; 0, 0 without input.
+    void GetInputAnalogStickState(EControllerAnalogStick::Type Stick, float& StickX, float& StickY) const;
 
     bool bShowMouseCursor = false;
     bool bEnableClickEvents = false;
@@ -87,15 +101,18 @@ public:
     std::vector<FKey> ClickEventKeys{EKeys::LeftMouseButton};
 
     // Input from the engine loop (after the widgets passed it on). Overrides that add behaviour may act
-    // before calling the base. The base sends the pointer events above and returns whether an actor
-    // received one.
+    // before calling the base. The base hands the key to the input object (for the actions processed
+    // in the next tick), sends the pointer events above and returns whether an actor received one.
     virtual bool InputKey(const FKey& Key, EInputEvent EventType, float AmountDepressed, bool bGamepad);
+    // A new value of an axis key (Gamepad_LeftX, Gamepad_LeftY).
+    virtual bool InputAxis(const FKey& Key, float Value, bool bGamepad);
     // Handle is the finger (ETouchIndex); a handle beyond the last finger is ignored. TouchLocation is in
     // viewport pixels.
     virtual bool InputTouch(uint32 Handle, ETouchType::Type Type, const FVector2D& TouchLocation, float Force,
                             uint32 TouchpadIndex);
 
-    // Runs the cursor-over test; overrides call the base.
+    // Calls the handlers of the actions pressed and released since the last tick, then runs the
+    // cursor-over test; overrides call the base.
     void Tick(float DeltaSeconds) override;
 
 private:

@@ -1,0 +1,118 @@
+#include "world/TimelineComponent.h"
+
+#include "core/PropertyTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_STRUCT(FOnTimelineEvent, "OnTimelineEvent")
+void FOnTimelineEvent::DescribeStruct(TStructBuilder<FOnTimelineEvent>&) {}
+
+bool FOnTimelineEvent::IsBound() const
+{
+    const UObject* Target = Object.Get();
+    return Target != nullptr && !FunctionName.IsNone() && Target->GetClass()->FindFunction(FunctionName) != nullptr;
+}
+
+bool FOnTimelineEvent::ExecuteIfBound() const
+{
+    UObject* Target = Object.Get();
+    const FNativeFunction Function =
+        Target != nullptr && !FunctionName.IsNone() ? Target->GetClass()->FindFunction(FunctionName) : nullptr;
+    if (Function == nullptr)
+    {
+        return false;
+    }
+    Function(Target);
+    return true;
+}
+
+IMPLEMENT_STRUCT(FTimeline, "Timeline")
+void FTimeline::DescribeStruct(TStructBuilder<FTimeline>& Struct)
+{
+    Struct.Property<&FTimeline::Length>("Length");
+    Struct.Property<&FTimeline::PlayRate>("PlayRate");
+    Struct.Property<&FTimeline::bLooping>("bLooping");
+    Struct.Property<&FTimeline::TimelineFinishedFunc>("TimelineFinishedFunc", CPF_None);
+}
+
+IMPLEMENT_CLASS(UTimelineComponent, "/Script/Engine.TimelineComponent")
+void UTimelineComponent::DescribeClass(TClassBuilder<UTimelineComponent>& Class)
+{
+    Class.Property<&UTimelineComponent::TheTimeline>("TheTimeline");
+}
+
+UTimelineComponent::UTimelineComponent()
+{
+    PrimaryComponentTick.bCanEverTick = true;
+    PrimaryComponentTick.TickGroup = TG_PostUpdateWork;
+}
+
+void UTimelineComponent::Play()
+{
+    TheTimeline.bReversePlayback = false;
+    TheTimeline.bPlaying = true;
+}
+
+void UTimelineComponent::PlayFromStart()
+{
+    TheTimeline.Position = 0.f;
+    Play();
+}
+
+void UTimelineComponent::Reverse()
+{
+    TheTimeline.bReversePlayback = true;
+    TheTimeline.bPlaying = true;
+}
+
+void UTimelineComponent::ReverseFromEnd()
+{
+    TheTimeline.Position = TheTimeline.Length;
+    Reverse();
+}
+
+void UTimelineComponent::Stop()
+{
+    TheTimeline.bPlaying = false;
+}
+
+void UTimelineComponent::SetPlaybackPosition(float NewPosition)
+{
+    TheTimeline.Position = std::clamp(NewPosition, 0.f, TheTimeline.Length);
+}
+
+void UTimelineComponent::SetTimelineLength(float NewLength)
+{
+    TheTimeline.Length = std::max(NewLength, 0.f);
+    TheTimeline.Position = std::min(TheTimeline.Position, TheTimeline.Length);
+}
+
+void UTimelineComponent::TickComponent(float DeltaTime)
+{
+    FTimeline& Timeline = TheTimeline;
+    if (!Timeline.bPlaying)
+    {
+        return;
+    }
+    const float Step = DeltaTime * Timeline.PlayRate * (Timeline.bReversePlayback ? -1.f : 1.f);
+    float Next = Timeline.Position + Step;
+    const bool bPastEnd = Next >= Timeline.Length && !Timeline.bReversePlayback;
+    const bool bPastStart = Next <= 0.f && Timeline.bReversePlayback;
+    if (!bPastEnd && !bPastStart)
+    {
+        Timeline.Position = Next;
+        return;
+    }
+    if (Timeline.bLooping && Timeline.Length > 0.f)
+    {
+        Next = std::fmod(Next, Timeline.Length);
+        Timeline.Position = Next < 0.f ? Next + Timeline.Length : Next;
+        return;
+    }
+    Timeline.Position = bPastEnd ? Timeline.Length : 0.f;
+    Timeline.bPlaying = false;
+    // A copy: the function may rebind or destroy this component.
+    const FOnTimelineEvent Finished = Timeline.TimelineFinishedFunc;
+    Finished.ExecuteIfBound();
+}
