@@ -124,7 +124,9 @@ bool ParseEvent(const std::vector<std::string>& Words, FPlatformEvent& Event, st
             Error = Format("'{}' is not begin, move or end", Phase);
             return false;
         }
-        Event.Kind = Phase == "begin" ? EKind::TouchBegin : Phase == "move" ? EKind::TouchMove : EKind::TouchEnd;
+        Event.Kind = Phase == "begin"  ? EKind::TouchBegin
+                     : Phase == "move" ? EKind::TouchMove
+                                       : EKind::TouchEnd;
         return Position(4);
     }
     if (Kind == "quit")
@@ -132,8 +134,9 @@ bool ParseEvent(const std::vector<std::string>& Words, FPlatformEvent& Event, st
         Event.Kind = EKind::Quit;
         return Expect(2, "no arguments");
     }
-    Error = Format("unknown kind '{}' (mousemove, mousedown, mouseup, doubleclick, key, button, axis, touch, quit)",
-                   Kind);
+    Error = Format(
+        "unknown kind '{}' (mousemove, mousedown, mouseup, doubleclick, key, button, axis, touch, quit)",
+        Kind);
     return false;
 }
 } // namespace

@@ -9,9 +9,11 @@ namespace
 {
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-    return std::ranges::equal(A, B, [](char X, char Y)
-                              { return std::tolower(static_cast<unsigned char>(X)) ==
-                                       std::tolower(static_cast<unsigned char>(Y)); });
+    return std::ranges::equal(A, B,
+                              [](char X, char Y) {
+                                  return std::tolower(static_cast<unsigned char>(X)) ==
+                                         std::tolower(static_cast<unsigned char>(Y));
+                              });
 }
 } // namespace
 
@@ -23,8 +25,8 @@ FConsoleManager& FConsoleManager::Get()
 
 const FConsoleManager::FCommand* FConsoleManager::Find(std::string_view Name) const
 {
-    const auto Found =
-        std::ranges::find_if(Commands, [Name](const FCommand& Command) { return EqualsIgnoreCase(Command.Name, Name); });
+    const auto Found = std::ranges::find_if(Commands, [Name](const FCommand& Command)
+                                            { return EqualsIgnoreCase(Command.Name, Name); });
     return Found != Commands.end() ? &*Found : nullptr;
 }
 

@@ -23,7 +23,8 @@ public:
     static FConsoleManager& Get();
 
     // False, with a message, when a command of that name exists already.
-    bool RegisterConsoleCommand(std::string Name, std::string Help, FConsoleCommandWithWorldAndArgsDelegate Command,
+    bool RegisterConsoleCommand(std::string Name, std::string Help,
+                                FConsoleCommandWithWorldAndArgsDelegate Command,
                                 unsigned Flags = ECVF_Default);
     void UnregisterConsoleObject(std::string_view Name);
     bool IsRegistered(std::string_view Name) const { return Find(Name) != nullptr; }

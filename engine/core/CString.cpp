@@ -7,9 +7,11 @@ namespace
 {
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-    return std::ranges::equal(A, B, [](char X, char Y)
-                              { return std::tolower(static_cast<unsigned char>(X)) ==
-                                       std::tolower(static_cast<unsigned char>(Y)); });
+    return std::ranges::equal(A, B,
+                              [](char X, char Y) {
+                                  return std::tolower(static_cast<unsigned char>(X)) ==
+                                         std::tolower(static_cast<unsigned char>(Y));
+                              });
 }
 } // namespace
 

@@ -26,9 +26,11 @@ std::string_view Trim(std::string_view Text)
 
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-    return std::ranges::equal(A, B, [](char X, char Y)
-                              { return std::tolower(static_cast<unsigned char>(X)) ==
-                                       std::tolower(static_cast<unsigned char>(Y)); });
+    return std::ranges::equal(A, B,
+                              [](char X, char Y) {
+                                  return std::tolower(static_cast<unsigned char>(X)) ==
+                                         std::tolower(static_cast<unsigned char>(Y));
+                              });
 }
 
 // Splits "A=1,B="x,y"" at the commas outside quotes; false for an unclosed quote.
@@ -96,7 +98,8 @@ std::optional<FInputActionKeyMapping> ParseActionMapping(std::string_view Text, 
             return std::nullopt;
         }
         const std::string Name(Trim(Field.substr(0, Equals)));
-        if (std::ranges::any_of(Seen, [&Name](const std::string& Other) { return EqualsIgnoreCase(Name, Other); }))
+        if (std::ranges::any_of(Seen,
+                                [&Name](const std::string& Other) { return EqualsIgnoreCase(Name, Other); }))
         {
             Error = Format("{} is given twice", Name);
             return std::nullopt;

@@ -11,14 +11,16 @@ void FOnTimelineEvent::DescribeStruct(TStructBuilder<FOnTimelineEvent>&) {}
 bool FOnTimelineEvent::IsBound() const
 {
     const UObject* Target = Object.Get();
-    return Target != nullptr && !FunctionName.IsNone() && Target->GetClass()->FindFunction(FunctionName) != nullptr;
+    return Target != nullptr && !FunctionName.IsNone() &&
+           Target->GetClass()->FindFunction(FunctionName) != nullptr;
 }
 
 bool FOnTimelineEvent::ExecuteIfBound() const
 {
     UObject* Target = Object.Get();
-    const FNativeFunction Function =
-        Target != nullptr && !FunctionName.IsNone() ? Target->GetClass()->FindFunction(FunctionName) : nullptr;
+    const FNativeFunction Function = Target != nullptr && !FunctionName.IsNone()
+                                         ? Target->GetClass()->FindFunction(FunctionName)
+                                         : nullptr;
     if (Function == nullptr)
     {
         return false;

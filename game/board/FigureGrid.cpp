@@ -9,6 +9,7 @@
 #include "game/data/MatchComponentData.h"
 #include "game/data/SceneHelpers.h"
 #include "game/framework/Game.h"
+#include "game/services/DebugSubsystem.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -22,6 +23,14 @@ constexpr int32 MaxDrawsPerCell = 32;
 FFigureGrid::FFigureGrid(UFigureSetData* InFigureSetData, AGame* InOwner)
     : FigureSetData(InFigureSetData), Owner(InOwner)
 {
+}
+
+FFigureGrid::~FFigureGrid()
+{
+    if (UDebugSubsystem* Debug = DebugSubsystem.Get(); Debug != nullptr && DebugGridHandle.IsValid())
+    {
+        Debug->OnDebugGridChanged.Remove(DebugGridHandle);
+    }
 }
 
 AFigure* FFigureGrid::GetFigureAt(FIntPoint Cell, const FFigureMap& Map)

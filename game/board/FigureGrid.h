@@ -14,6 +14,7 @@ class FGrid;
 class UFigureData;
 class UFigureSetData;
 class UFlowData_Match;
+class UDebugSubsystem;
 
 using FFigureMap = TOrderedMap<AFigure*, FIntPoint>;
 
@@ -24,6 +25,10 @@ class FFigureGrid
 {
 public:
     FFigureGrid(UFigureSetData* FigureSetData, AGame* Owner);
+    // Unbinds the figures' debug effect from the debug grid's switch.
+    ~FFigureGrid();
+    FFigureGrid(const FFigureGrid&) = delete;
+    FFigureGrid& operator=(const FFigureGrid&) = delete;
 
     // The first figure on Cell in Map's order; Map may be a copy in which a rule simulates a swap.
     static AFigure* GetFigureAt(FIntPoint Cell, const FFigureMap& Map);
@@ -48,6 +53,9 @@ public:
     TWeakObjectPtr<AGame> Owner;
     TMulticastDelegate<AFigure*> FigureSpawnedEvent;
     std::vector<AFigure*> Pool;
+    // The debug grid's switch that the figures' debug effect follows, bound by the start of play.
+    TWeakObjectPtr<UDebugSubsystem> DebugSubsystem;
+    FDelegateHandle DebugGridHandle;
 
 private:
     template <class FVisit> std::vector<AFigure*> Collect(FVisit&& VisitCells, const AFigure* Excluded) const;

@@ -4,6 +4,7 @@
 #include "game/data/GridData_TilemapBased.h"
 #include "game/framework/Game.h"
 #include "game/framework/Tilemap.h"
+#include "game/services/DebugSubsystem.h"
 #include "paper2d/PaperTileLayer.h"
 #include "paper2d/PaperTileMapComponent.h"
 #include "paper2d/PaperTileSet.h"
@@ -64,6 +65,33 @@ void FTilemapGrid::Build()
     }
     CalculateSize();
     CellStep = Right->Location - Below->Location;
+    BindDebugLabels();
+}
+
+FTilemapGrid::~FTilemapGrid()
+{
+    if (UDebugSubsystem* Debug = DebugSubsystem.Get(); Debug != nullptr && DebugGridHandle.IsValid())
+    {
+        Debug->OnDebugGridChanged.Remove(DebugGridHandle);
+    }
+}
+
+void FTilemapGrid::BindDebugLabels()
+{
+    // A grid built again keeps one binding, not one per build.
+    if (UDebugSubsystem* Previous = DebugSubsystem.Get(); Previous != nullptr && DebugGridHandle.IsValid())
+    {
+        Previous->OnDebugGridChanged.Remove(DebugGridHandle);
+    }
+    DebugGridHandle.Reset();
+    UDebugSubsystem* Debug = GetDebugSubsystem(Owner.Get());
+    DebugSubsystem = Debug;
+    if (Debug == nullptr)
+    {
+        return;
+    }
+    DebugGridHandle = Debug->OnDebugGridChanged.AddRaw(this, &FTilemapGrid::SetDebugLabels);
+    SetDebugLabels(Debug->bDebugGridEnabled);
 }
 
 void FTilemapGrid::BuildCells(const UPaperTileMap& TileMap, const UPaperTileLayer& Layer, int32 Offset)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MulticastDelegate.h"
 #include "core/WeakObjectPtr.h"
 #include "game/board/Grid.h"
 
@@ -8,6 +9,7 @@ class ATilemap;
 class UGridData_TilemapBased;
 class UPaperTileLayer;
 class UPaperTileMap;
+class UDebugSubsystem;
 
 // The board grid read from one layer of the level's tile map: one cell per block of TileMapOffset x
 // TileMapOffset tiles, whose last tile gives the cell its location and state.
@@ -15,6 +17,12 @@ class FTilemapGrid : public FGrid
 {
 public:
     FTilemapGrid(UGridData_TilemapBased* Data, AGame* Owner, ATilemap* Tilemap);
+    // Unbinds the labels from the debug grid's switch.
+    ~FTilemapGrid() override;
+    FTilemapGrid(const FTilemapGrid&) = delete;
+    FTilemapGrid& operator=(const FTilemapGrid&) = delete;
+
+    // Reads the cells, then has the labels follow the debug grid's switch (set at once to its value).
 
     void Build() override;
     const TOrderedMap<FIntPoint, FGridCell>& GetCells() const override { return Cells; }
@@ -29,6 +37,7 @@ public:
 private:
     void BuildCells(const UPaperTileMap& TileMap, const UPaperTileLayer& Layer, int32 Offset);
     void CalculateSize();
+    void BindDebugLabels();
 
     TOrderedMap<FIntPoint, FGridCell> Cells;
     FIntPoint Size;
@@ -36,4 +45,6 @@ private:
     TWeakObjectPtr<UGridData_TilemapBased> Data;
     TWeakObjectPtr<AGame> Owner;
     TWeakObjectPtr<ATilemap> Tilemap;
+    TWeakObjectPtr<UDebugSubsystem> DebugSubsystem;
+    FDelegateHandle DebugGridHandle;
 };

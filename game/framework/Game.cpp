@@ -14,6 +14,8 @@
 #include "game/framework/Background.h"
 #include "game/framework/Tilemap.h"
 #include "game/framework/VantorCamera.h"
+#include "game/module/DebugCommands.h"
+#include "game/services/DebugSubsystem.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "paper2d/PaperTileMapComponent.h"
 
@@ -135,4 +137,18 @@ void AGame::StartGame()
     TilemapGrid->Build();
     LogDisplay("Vantor", "board of {} cells, {} x {}", TilemapGrid->GetCells().Num(),
                TilemapGrid->GetSize().X, TilemapGrid->GetSize().Y);
+    if (FigureGrid == nullptr)
+    {
+        return;
+    }
+    // The figures' debug effect follows the debug grid's switch; the figure grid unbinds it when it goes.
+    UDebugSubsystem* Debug = GetDebugSubsystem(this);
+    FigureGrid->DebugSubsystem = Debug;
+    if (Debug != nullptr)
+    {
+        FFigureGrid* Figures = FigureGrid.get();
+        FigureGrid->DebugGridHandle = Debug->OnDebugGridChanged.AddLambda(
+            [Figures](bool bEnabled) { SetDebugEffectOnFigures(Figures, bEnabled); });
+        SetDebugEffectOnFigures(Figures, Debug->bDebugGridEnabled);
+    }
 }

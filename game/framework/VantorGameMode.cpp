@@ -7,5 +7,7 @@ void AVantorGameMode::DescribeClass(TClassBuilder<AVantorGameMode>&) {}
 
 AVantorGameMode::AVantorGameMode()
 {
+    PrimaryActorTick.bCanEverTick = false;
+    PrimaryActorTick.bStartWithTickEnabled = false;
     PlayerControllerClass = AVantorPlayerController::StaticClass();
 }

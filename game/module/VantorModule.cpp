@@ -1,4 +1,15 @@
+#include "game/module/DebugCommands.h"
 #include "runtime/ModuleManager.h"
 
-// The game module is linked into the program; it does no work of its own at start-up or shut-down.
-IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Vantor, "Pellmar")
+namespace
+{
+// The game module: its console commands exist from its start-up to its shut-down.
+class FVantorModule : public FDefaultGameModuleImpl
+{
+public:
+    void StartupModule() override { RegisterDebugCommands(); }
+    void ShutdownModule() override { UnregisterDebugCommands(); }
+};
+} // namespace
+
+IMPLEMENT_PRIMARY_GAME_MODULE(FVantorModule, Vantor, "Pellmar")
