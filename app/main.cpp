@@ -1,4 +1,5 @@
 #include "backend/HeadlessBackend.h"
+#include "backend/ScriptedInput.h"
 #include "core/Log.h"
 #include "game/module/WorldStateReport.h"
 #include "runtime/Engine.h"
@@ -36,9 +37,30 @@ bool SaveScreenshot(const FFrameDescription& Frame, const std::filesystem::path&
     return true;
 }
 
+// The --exec commands, once play has started.
+void RunExecCommands(FEngine& Engine, const FLaunchOptions& Options)
+{
+    for (const std::string& Command : Options.ExecCommands)
+    {
+        Engine.ExecuteConsoleCommand(Command);
+    }
+}
+
 int RunHeadless(const FLaunchOptions& Options)
 {
     auto Backend = std::make_unique<FHeadlessBackend>(Options.FixedStep);
+    if (!Options.InputFile.empty())
+    {
+        std::string Error;
+        std::optional<std::vector<FScriptedEvent>> Script = LoadScriptedInput(Options.InputFile, Error);
+        if (!Script)
+        {
+            // A bad script is a bad command line: nothing has run yet.
+            std::fprintf(stderr, "pellmar: %s\n", Error.c_str());
+            return 2;
+        }
+        Backend->ScheduleEvents(std::move(*Script));
+    }
     const FHeadlessBackend& Headless = *Backend;
     FEngine Engine(std::move(Backend), SetupFor(Options));
     if (!Engine.Start())
@@ -46,6 +68,7 @@ int RunHeadless(const FLaunchOptions& Options)
         LogError("Pellmar", "the game could not start");
         return 1;
     }
+    RunExecCommands(Engine, Options);
     int Frame = 0;
     for (; Frame < Options.FrameCount && !Engine.IsQuitRequested(); ++Frame)
     {
@@ -82,6 +105,7 @@ int RunWindow(const FLaunchOptions& Options)
         LogError("Pellmar", "the game could not start");
         return 1;
     }
+    RunExecCommands(Engine, Options);
     while (!Engine.IsQuitRequested())
     {
         Engine.Tick();

@@ -85,7 +85,7 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             (Argument == "--content" ? Options.ContentDir : Options.ConfigDir) = Value;
         }
-        else if (Argument == "--screenshot" || Argument == "--state")
+        else if (Argument == "--screenshot" || Argument == "--state" || Argument == "--input")
         {
             if (!NextValue(Value))
             {
@@ -96,7 +96,22 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
                 Error = Format("{} needs a file name", Argument);
                 return std::nullopt;
             }
-            (Argument == "--screenshot" ? Options.ScreenshotFile : Options.StateFile) = Value;
+            (Argument == "--screenshot" ? Options.ScreenshotFile
+             : Argument == "--state"    ? Options.StateFile
+                                        : Options.InputFile) = Value;
+        }
+        else if (Argument == "--exec")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            if (Value.find_first_not_of(" \t") == std::string::npos)
+            {
+                Error = "--exec needs a console command";
+                return std::nullopt;
+            }
+            Options.ExecCommands.push_back(Value);
         }
         else
         {
@@ -109,11 +124,18 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
         Error = "--frames and --dt only apply with --headless";
         return std::nullopt;
     }
-    if ((!Options.ScreenshotFile.empty() || !Options.StateFile.empty()) && !Options.bHeadless)
+    if (!Options.bHeadless)
     {
-        Error = Format("{} only applies with --headless",
-                       Options.ScreenshotFile.empty() ? "--state" : "--screenshot");
-        return std::nullopt;
+        for (const auto& [File, Name] :
+             {std::pair{&Options.ScreenshotFile, "--screenshot"}, std::pair{&Options.StateFile, "--state"},
+              std::pair{&Options.InputFile, "--input"}})
+        {
+            if (!File->empty())
+            {
+                Error = Format("{} only applies with --headless", Name);
+                return std::nullopt;
+            }
+        }
     }
     return Options;
 }
@@ -130,6 +152,8 @@ std::string LaunchUsage()
            "  --dt S            with --headless: seconds per frame (default 1/60)\n"
            "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
            "  --state FILE      with --headless: write the world's state as JSON at exit\n"
+           "  --input FILE      with --headless: play the input events of FILE (docs/scripted-input.md)\n"
+           "  --exec COMMAND    run a console command once play has started (repeatable)\n"
            "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
            "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
            "  -h, --help        show this help\n";

@@ -17,6 +17,10 @@ struct FLaunchOptions
     std::filesystem::path ScreenshotFile;
     // Headless only: where to write the world's state at exit.
     std::filesystem::path StateFile;
+    // Headless only: a script of input events (docs/scripted-input.md); empty for none.
+    std::filesystem::path InputFile;
+    // Console command lines to run, in order, once play has started.
+    std::vector<std::string> ExecCommands;
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
 };

@@ -78,7 +78,8 @@ void UCommonGamepadComponent::TickComponent(float DeltaTime)
     if (std::fabs(X) > Tolerance || std::fabs(Y) > Tolerance)
     {
         // Screen Y grows downwards: pushing the stick up moves the cursor up.
-        MoveCursor(FVector2D(X * DeltaTime * Input->GetStickSpeed(), -(Y * DeltaTime) * Input->GetStickSpeed()));
+        MoveCursor(
+            FVector2D(X * DeltaTime * Input->GetStickSpeed(), -(Y * DeltaTime) * Input->GetStickSpeed()));
     }
 }
 
@@ -92,7 +93,8 @@ void UCommonGamepadComponent::MoveCursor(const FVector2D& Offset)
     }
     // Offset and position are rounded apart and no fraction is carried to the next frame, so a slow
     // stick below half a pixel per frame leaves the cursor where it is.
-    FIntPoint Position(RoundToInt(Offset.X) + RoundToInt(Mouse.X), RoundToInt(Offset.Y) + RoundToInt(Mouse.Y));
+    FIntPoint Position(RoundToInt(Offset.X) + RoundToInt(Mouse.X),
+                       RoundToInt(Offset.Y) + RoundToInt(Mouse.Y));
     // Kept inside the viewport: a cursor pushed out of it could not be seen, nor would the viewport report
     // it any more, and the stick could never bring it back.
     if (const FViewport* Viewport = Controller->GetViewport())

@@ -15,14 +15,17 @@ namespace
 {
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-    return std::ranges::equal(A, B, [](char X, char Y)
-                              { return std::tolower(static_cast<unsigned char>(X)) ==
-                                       std::tolower(static_cast<unsigned char>(Y)); });
+    return std::ranges::equal(A, B,
+                              [](char X, char Y) {
+                                  return std::tolower(static_cast<unsigned char>(X)) ==
+                                         std::tolower(static_cast<unsigned char>(Y));
+                              });
 }
 
 // The member of Type named Name (ignoring case), visited in declaration order; null when there is none or
 // it is not of type T.
-template <class T, class FVisit> T* FindMember(FVisit&& ForEachProperty, void* Container, std::string_view Name)
+template <class T, class FVisit>
+T* FindMember(FVisit&& ForEachProperty, void* Container, std::string_view Name)
 {
     const FProperty* Found = nullptr;
     ForEachProperty(
@@ -33,17 +36,17 @@ template <class T, class FVisit> T* FindMember(FVisit&& ForEachProperty, void* C
                 Found = &Property;
             }
         });
-    return Found != nullptr && Found->Type == GetPropertyType<T>() ? static_cast<T*>(Found->ValuePtr(Container))
-                                                                   : nullptr;
+    return Found != nullptr && Found->Type == GetPropertyType<T>()
+               ? static_cast<T*>(Found->ValuePtr(Container))
+               : nullptr;
 }
 
 // The finished event of a timeline, found by reflection as content would find it: the component's
 // member "TheTimeline" and in it "TimelineFinishedFunc".
 const FOnTimelineEvent* FindFinishedEvent(UTimelineComponent* Timeline)
 {
-    FTimeline* Played = FindMember<FTimeline>([Timeline](auto&& Visit)
-                                              { Timeline->GetClass()->ForEachProperty(Visit); },
-                                              Timeline, "TheTimeline");
+    FTimeline* Played = FindMember<FTimeline>(
+        [Timeline](auto&& Visit) { Timeline->GetClass()->ForEachProperty(Visit); }, Timeline, "TheTimeline");
     if (Played == nullptr)
     {
         return nullptr;
@@ -100,7 +103,8 @@ void UUtilityBlueprintStatics::StopAllTimelines(AActor* Actor, bool bExecuteFini
         {
             return;
         }
-        if (Timeline == nullptr || std::ranges::find(TimelinesToIgnore, Timeline) != TimelinesToIgnore.end() ||
+        if (Timeline == nullptr ||
+            std::ranges::find(TimelinesToIgnore, Timeline) != TimelinesToIgnore.end() ||
             !Timeline->IsPlaying())
         {
             continue;

@@ -39,6 +39,11 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--headless", "--screenshot"}, "--screenshot needs a value"},
         {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
         {{"--screenshot", "last.png"}, "--screenshot only applies with --headless"},
+        {{"--input", "in.txt"}, "--input only applies with --headless"},
+        {{"--headless", "--input"}, "--input needs a value"},
+        {{"--headless", "--input", ""}, "--input needs a file name"},
+        {{"--exec"}, "--exec needs a value"},
+        {{"--headless", "--exec", "  "}, "--exec needs a console command"},
     };
     for (const FCase& Case : Cases)
     {
@@ -46,4 +51,17 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         EXPECT_FALSE(ParseLaunchOptions(Case.Arguments, Error));
         EXPECT_NE(Error.find(Case.Message), std::string::npos) << Error;
     }
+}
+
+TEST(LaunchOptions, ReadsScriptedInputAndConsoleCommandsInOrder)
+{
+    std::string Error;
+    const auto Options = ParseLaunchOptions(
+        {"--headless", "--exec", "vt.debuggrid 1", "--input", "play.txt", "--exec", "vt.seed"}, Error);
+    ASSERT_TRUE(Options) << Error;
+    EXPECT_EQ(Options->InputFile, "play.txt");
+    EXPECT_EQ(Options->ExecCommands, (std::vector<std::string>{"vt.debuggrid 1", "vt.seed"}));
+    const auto Window = ParseLaunchOptions({"--exec", "quit"}, Error);
+    ASSERT_TRUE(Window) << Error;
+    EXPECT_EQ(Window->ExecCommands.size(), 1u);
 }

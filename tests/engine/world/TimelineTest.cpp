@@ -1,0 +1,112 @@
+#include "WorldTestSupport.h"
+
+#include "world/TimelineComponent.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+// An actor with one timeline of 1 s whose finished function is its Finished, called by name.
+class ATimelineActor : public AActor
+{
+    DECLARE_CLASS(ATimelineActor, AActor)
+public:
+    ATimelineActor()
+    {
+        Timeline = CreateDefaultSubobject<UTimelineComponent>("Timeline");
+        Timeline->SetTimelineLength(1.f);
+        FOnTimelineEvent Finished;
+        Finished.BindUFunction(this, "Finished");
+        Timeline->SetTimelineFinishedFunc(Finished);
+    }
+    UTimelineComponent* Timeline = nullptr;
+
+private:
+    void Finished() { Record(Format("finished at {}", Timeline->GetPlaybackPosition())); }
+};
+IMPLEMENT_CLASS(ATimelineActor, "/Script/Tests.TimelineActor")
+void ATimelineActor::DescribeClass(TClassBuilder<ATimelineActor>& Class)
+{
+    Class.Function<&ATimelineActor::Finished>("Finished");
+}
+
+class TimelineTest : public FWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        FWorldTest::SetUp();
+        Actor = World->SpawnActor<ATimelineActor>();
+        World->BeginPlay();
+    }
+    void Run(int32 Frames)
+    {
+        for (int32 Frame = 0; Frame < Frames; ++Frame)
+        {
+            World->Tick(0.25f);
+        }
+    }
+    ATimelineActor* Actor = nullptr;
+};
+} // namespace
+
+TEST_F(TimelineTest, PlaysToItsEndThenCallsItsFinishedFunctionByName)
+{
+    UTimelineComponent* Timeline = Actor->Timeline;
+    EXPECT_EQ(Timeline->PrimaryComponentTick.TickGroup, TG_PostUpdateWork);
+    Timeline->Play();
+    Run(3);
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.75f);
+    EXPECT_TRUE(Timeline->IsPlaying());
+    Run(2);
+    EXPECT_FALSE(Timeline->IsPlaying());
+    EXPECT_THAT(CallLog(), ElementsAre("finished at 1"));
+
+    Timeline->Reverse();
+    Run(5);
+    EXPECT_THAT(CallLog(), ElementsAre("finished at 1", "finished at 0"));
+}
+
+TEST_F(TimelineTest, StopHaltsSilentlyAndPauseHoldsIt)
+{
+    UTimelineComponent* Timeline = Actor->Timeline;
+    Timeline->PlayFromStart();
+    Run(1);
+    World->SetPaused(true);
+    Run(8);
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.25f) << "timelines stand still while paused";
+    World->SetPaused(false);
+    Timeline->Stop();
+    Run(8);
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.25f);
+    EXPECT_TRUE(CallLog().empty());
+    Timeline->SetPlaybackPosition(7.f);
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 1.f);
+}
+
+TEST_F(TimelineTest, ALoopingTimelineWrapsWithoutFinishing)
+{
+    UTimelineComponent* Timeline = Actor->Timeline;
+    Timeline->SetLooping(true);
+    Timeline->PlayFromStart();
+    Run(5);
+    EXPECT_TRUE(Timeline->IsPlaying());
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.25f);
+    EXPECT_TRUE(CallLog().empty());
+}
+
+TEST(TimelineEvent, IsBoundOnlyToALiveObjectWithThatFunction)
+{
+    FOnTimelineEvent Event;
+    EXPECT_FALSE(Event.ExecuteIfBound());
+    auto* Actor = NewObject<ATimelineActor>();
+    Event.BindUFunction(Actor, "Missing");
+    EXPECT_FALSE(Event.IsBound());
+    Event.BindUFunction(Actor, "finished");
+    EXPECT_TRUE(Event.IsBound()) << "function names ignore case";
+    Actor->MarkPendingKill();
+    EXPECT_FALSE(Event.ExecuteIfBound());
+    CollectGarbage();
+}
