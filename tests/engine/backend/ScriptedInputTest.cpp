@@ -1,5 +1,5 @@
-#include "backend/HeadlessBackend.h"
 #include "backend/ScriptedInput.h"
+#include "backend/HeadlessBackend.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

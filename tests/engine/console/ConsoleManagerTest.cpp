@@ -14,12 +14,13 @@ class ConsoleManagerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        FConsoleManager::Get().RegisterConsoleCommand("test.echo", "Echoes",
-                                                      [this](const std::vector<std::string>& Args, UWorld* World)
-                                                      {
-                                                          Calls.push_back(Args);
-                                                          Worlds.push_back(World);
-                                                      });
+        FConsoleManager::Get().RegisterConsoleCommand(
+            "test.echo", "Echoes",
+            [this](const std::vector<std::string>& Args, UWorld* World)
+            {
+                Calls.push_back(Args);
+                Worlds.push_back(World);
+            });
     }
     void TearDown() override { FConsoleManager::Get().UnregisterConsoleObject("test.echo"); }
 
@@ -48,7 +49,8 @@ TEST_F(ConsoleManagerTest, UnknownAndDuplicateCommandsAreReported)
     FConsoleManager& Console = FConsoleManager::Get();
     EXPECT_FALSE(Console.Execute("test.nothing 1", nullptr));
     EXPECT_TRUE(Log.Contains("unknown command 'test.nothing'"));
-    EXPECT_FALSE(Console.RegisterConsoleCommand("Test.Echo", "", [](const std::vector<std::string>&, UWorld*) {}));
+    EXPECT_FALSE(
+        Console.RegisterConsoleCommand("Test.Echo", "", [](const std::vector<std::string>&, UWorld*) {}));
     EXPECT_TRUE(Log.Contains("Test.Echo is registered already")) << Log.Joined();
     Console.UnregisterConsoleObject("TEST.ECHO");
     EXPECT_FALSE(Console.IsRegistered("test.echo"));

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 #include "world/GameInstance.h"
 #include "world/PlayerController.h"
+#include "world/PlayerInput.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,44 @@ TEST(Engine, NamesTheSettingThatKeepsItFromStarting)
         EXPECT_FALSE(Engine.Start());
         EXPECT_TRUE(Log.Contains(Case.Message)) << Case.Ini << Log.Joined();
     }
+}
+
+// Keys, repeats, double clicks and console lines from the backend, in one run of the loop.
+TEST(Engine, RoutesKeysAndConsoleLinesFromTheBackend)
+{
+    FTempFolder Project;
+    Project.Write("content/Maps/Start.json", EmptyLevel);
+    Project.Write("config/DefaultEngine.ini",
+                  "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start\n");
+    FLogCapture Log;
+    auto Backend = std::make_unique<FHeadlessBackend>(0.25f, FIntPoint(100, 100));
+    FHeadlessBackend& Headless = *Backend;
+    FEngine Engine(std::move(Backend), {Project.Path() / "content", Project.Path() / "config"});
+    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    APlayerController* Player = Engine.GetWorld()->GetFirstPlayerController();
+    ASSERT_NE(Player, nullptr);
+    Player->ClickEventKeys = {EKeys::AnyKey};
+
+    std::string Error;
+    Headless.ScheduleEvents(*ParseScriptedInput("0 key Escape down\n"
+                                                "0 axis Gamepad_LeftX 0.5\n"
+                                                "1 doubleclick 10 10\n",
+                                                Error));
+    Engine.Tick();
+    float X = 0.f;
+    float Y = 0.f;
+    Player->GetInputAnalogStickState(EControllerAnalogStick::CAS_LeftStick, X, Y);
+    EXPECT_EQ(X, 0.5f);
+    EXPECT_TRUE(Player->PlayerInput->IsPressed(EKeys::Escape));
+    EXPECT_FALSE(Engine.IsQuitRequested());
+
+    FPlatformEvent Quit;
+    Quit.Kind = FPlatformEvent::EKind::ConsoleCommand;
+    Quit.Text = "quit";
+    Headless.QueueEvent(Quit);
+    Engine.Tick();
+    EXPECT_TRUE(Player->PlayerInput->IsPressed(EKeys::LeftMouseButton)) << "a double click presses";
+    EXPECT_TRUE(Engine.IsQuitRequested()) << "quit ends the loop as closing the window does";
+    Engine.Stop();
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }

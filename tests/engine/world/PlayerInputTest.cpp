@@ -158,7 +158,8 @@ TEST(InputSettings, ReadsTheEnginesMappingSyntax)
         const char* Expected; // "Action Key", or a part of the message
     };
     const FCase Cases[] = {
-        {R"((ActionName="GamepadPress",Key=Gamepad_FaceButton_Bottom))", "GamepadPress Gamepad_FaceButton_Bottom"},
+        {R"((ActionName="GamepadPress",Key=Gamepad_FaceButton_Bottom))",
+         "GamepadPress Gamepad_FaceButton_Bottom"},
         {R"( ( ActionName = "A, B" , Key = "Enter", bShift=False, bCtrl=false, bAlt=False, bCmd=False ) )",
          "A, B Enter"},
         {R"((Key=Enter,ActionName=Go))", "Go Enter"},
@@ -178,7 +179,8 @@ TEST(InputSettings, ReadsTheEnginesMappingSyntax)
     {
         std::string Error;
         const std::optional<FInputActionKeyMapping> Mapping = ParseActionMapping(Case.Text, Error);
-        const std::string Got = Mapping ? Mapping->ActionName.ToString() + " " + Mapping->Key.ToString() : Error;
+        const std::string Got =
+            Mapping ? Mapping->ActionName.ToString() + " " + Mapping->Key.ToString() : Error;
         EXPECT_NE(Got.find(Case.Expected), std::string::npos) << Case.Text << " gave " << Got;
         EXPECT_EQ(Mapping.has_value(), Error.empty()) << Case.Text;
     }
