@@ -1,6 +1,7 @@
 #include "sdl/SdlBackend.h"
 
 #include "core/Log.h"
+#include "sdl/SdlInput.h"
 #include "sdl/WindowSizeFile.h"
 
 #include <algorithm>
@@ -71,6 +72,8 @@ std::unique_ptr<FSdlBackend> FSdlBackend::Open(std::filesystem::path WindowSizeF
     LogDisplay("Sdl", "window of {} x {} with the {} renderer, vsync {}", Size.X, Size.Y, Info.name,
                (Info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "on" : "off");
     Backend->Drawer = std::make_unique<FSdlFrameDrawer>(Backend->Renderer.get(), DefaultFontFile);
+    Backend->Gamepad = std::make_unique<FSdlGamepad>();
+    Backend->ConsoleLine = std::make_unique<FSdlConsoleLine>();
     Backend->WindowSizeFile = std::move(WindowSizeFile);
     Backend->FrameStart = SDL_GetPerformanceCounter();
     Backend->LastPresent = Backend->FrameStart;
@@ -131,9 +134,52 @@ int32 FSdlBackend::FingerIndex(SDL_TouchID Touch, SDL_FingerID Finger)
     return static_cast<int32>(Free - Fingers.begin());
 }
 
+bool FSdlBackend::AddInputEvent(const SDL_Event& Event, std::vector<FPlatformEvent>& Events)
+{
+    using EKind = FPlatformEvent::EKind;
+    FPlatformEvent Out;
+    switch (Event.type)
+    {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        Out.Kind = Event.type == SDL_KEYDOWN ? EKind::KeyDown : EKind::KeyUp;
+        Out.Key = SdlKeyName(Event.key.keysym.sym);
+        Out.bRepeat = Event.key.repeat != 0;
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        Out.Kind = Event.type == SDL_CONTROLLERBUTTONDOWN ? EKind::KeyDown : EKind::KeyUp;
+        Out.Key = SdlControllerButtonName(Event.cbutton.button);
+        Out.bGamepad = true;
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        Out.Kind = EKind::GamepadAxis;
+        Out.Key = SdlControllerAxisName(Event.caxis.axis);
+        Out.AxisValue = SdlControllerAxisValue(Event.caxis.axis, Event.caxis.value);
+        Out.bGamepad = true;
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        Gamepad->HandleDeviceEvent(Event);
+        return true;
+    default:
+        return false;
+    }
+    // Keys the game does not read are dropped here.
+    if (!Out.Key.empty())
+    {
+        Events.push_back(std::move(Out));
+    }
+    return true;
+}
+
 void FSdlBackend::AddEvent(const SDL_Event& Event, std::vector<FPlatformEvent>& Events)
 {
     using EKind = FPlatformEvent::EKind;
+    if (ConsoleLine->HandleEvent(Event, Events) || AddInputEvent(Event, Events))
+    {
+        return;
+    }
     FPlatformEvent Out;
     switch (Event.type)
     {
@@ -165,6 +211,7 @@ void FSdlBackend::AddEvent(const SDL_Event& Event, std::vector<FPlatformEvent>& 
         Out.Kind = Event.type == SDL_MOUSEBUTTONDOWN ? EKind::PointerDown : EKind::PointerUp;
         Out.Position = ToViewport(Event.button.x, Event.button.y);
         Out.Button = ToButton(Event.button.button);
+        Out.bDoubleClick = Event.type == SDL_MOUSEBUTTONDOWN && Event.button.clicks == 2;
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -201,9 +248,23 @@ void FSdlBackend::PollEvents(std::vector<FPlatformEvent>& Events)
 
 void FSdlBackend::DrawFrame(const FFrameDescription& Frame)
 {
-    Drawer->Draw(Frame);
+    if (ConsoleLine->IsOpen())
+    {
+        FFrameDescription WithLine = Frame;
+        ConsoleLine->AddToFrame(WithLine);
+        Drawer->Draw(WithLine);
+    }
+    else
+    {
+        Drawer->Draw(Frame);
+    }
     SDL_RenderPresent(Renderer.get());
     WaitForFrameCap();
+}
+
+void FSdlBackend::PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds)
+{
+    Gamepad->Rumble(LowFrequency, HighFrequency, DurationSeconds);
 }
 
 void FSdlBackend::WaitForFrameCap()

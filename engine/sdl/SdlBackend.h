@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "sdl/SdlConsoleLine.h"
 #include "sdl/SdlFrameDrawer.h"
+#include "sdl/SdlGamepad.h"
 #include "sdl/SdlHandles.h"
 #include "sdl/SdlLibraries.h"
 
@@ -14,7 +16,8 @@
 // Play in a window: SDL2 with its renderer. The window is resizable and the game draws into all of it, in
 // pixels of the drawable (more than window units on a high-density display). Frames follow the display's
 // refresh through vsync, and a cap at the refresh rate (60 Hz when unknown) where vsync does not hold them,
-// so the loop never spins.
+// so the loop never spins. Keys, the first gamepad (buttons, the left stick, rumble) and the console line
+// on the backquote key are read here too.
 class FSdlBackend : public IPlatformBackend
 {
 public:
@@ -34,11 +37,14 @@ public:
     void PollEvents(std::vector<FPlatformEvent>& Events) override;
     FIntPoint GetViewportSize() const override;
     void DrawFrame(const FFrameDescription& Frame) override;
+    void PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds) override;
 
 private:
     FSdlBackend() = default;
 
     void AddEvent(const SDL_Event& Event, std::vector<FPlatformEvent>& Events);
+    // Keys and the gamepad's buttons and axes; false for other events.
+    bool AddInputEvent(const SDL_Event& Event, std::vector<FPlatformEvent>& Events);
     // Window units to viewport pixels.
     FVector2D ToViewport(int32 X, int32 Y) const;
     // Small numbers that stay with a finger while it touches: the lowest one free when it lands.
@@ -50,6 +56,8 @@ private:
     TSdlPtr<SDL_Window> Window;
     TSdlPtr<SDL_Renderer> Renderer;
     std::unique_ptr<FSdlFrameDrawer> Drawer;
+    std::unique_ptr<FSdlGamepad> Gamepad;
+    std::unique_ptr<FSdlConsoleLine> ConsoleLine;
     std::filesystem::path WindowSizeFile;
     Uint64 FrameStart = 0;
     Uint64 LastPresent = 0;

@@ -1,6 +1,6 @@
 #include "backend/HeadlessBackend.h"
-#include "game/board/TilemapGrid.h"
 #include "core/Log.h"
+#include "game/board/TilemapGrid.h"
 #include "game/framework/Game.h"
 #include "runtime/Engine.h"
 #include "world/DebugStrings.h"

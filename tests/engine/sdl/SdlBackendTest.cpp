@@ -140,3 +140,109 @@ TEST_F(FSdlBackendTest, WritesTheWindowSizeBackWhenItCloses)
     ASSERT_NE(Backend, nullptr);
     EXPECT_EQ(Backend->GetViewportSize(), FIntPoint(800, 600));
 }
+
+namespace
+{
+void PushKey(Uint32 Type, SDL_Keycode Key, Uint8 Repeat = 0)
+{
+    SDL_Event Event{};
+    Event.type = Type;
+    Event.key.keysym.sym = Key;
+    Event.key.repeat = Repeat;
+    SDL_PushEvent(&Event);
+}
+
+void PushText(const char* Text)
+{
+    SDL_Event Event{};
+    Event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(Event.text.text, Text, sizeof(Event.text.text));
+    SDL_PushEvent(&Event);
+}
+} // namespace
+
+TEST_F(FSdlBackendTest, TurnsKeysGamepadAndDoubleClicksIntoPlatformEvents)
+{
+    std::vector<FPlatformEvent> Ignored;
+    Backend->PollEvents(Ignored);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE, 1);
+    PushKey(SDL_KEYUP, SDLK_q);
+    PushKey(SDL_KEYDOWN, SDLK_F7);
+    SDL_Event Button{};
+    Button.type = SDL_CONTROLLERBUTTONDOWN;
+    Button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    SDL_PushEvent(&Button);
+    SDL_Event Axis{};
+    Axis.type = SDL_CONTROLLERAXISMOTION;
+    Axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    Axis.caxis.value = -32768;
+    SDL_PushEvent(&Axis);
+    SDL_Event Click{};
+    Click.type = SDL_MOUSEBUTTONDOWN;
+    Click.button.button = SDL_BUTTON_LEFT;
+    Click.button.clicks = 2;
+    SDL_PushEvent(&Click);
+
+    std::vector<FPlatformEvent> Events;
+    Backend->PollEvents(Events);
+    ASSERT_EQ(Events.size(), 6u) << "keys the game does not read are dropped";
+    EXPECT_EQ(Events[0].Kind, EKind::KeyDown);
+    EXPECT_EQ(Events[0].Key, "Escape");
+    EXPECT_FALSE(Events[0].bRepeat);
+    EXPECT_TRUE(Events[1].bRepeat);
+    EXPECT_EQ(Events[2].Kind, EKind::KeyUp);
+    EXPECT_EQ(Events[2].Key, "Q");
+    EXPECT_EQ(Events[3].Key, "Gamepad_FaceButton_Bottom");
+    EXPECT_TRUE(Events[3].bGamepad);
+    EXPECT_EQ(Events[4].Kind, EKind::GamepadAxis);
+    EXPECT_EQ(Events[4].Key, "Gamepad_LeftY");
+    EXPECT_EQ(Events[4].AxisValue, 1.f) << "the stick pushed up is positive";
+    EXPECT_EQ(Events[5].Kind, EKind::PointerDown);
+    EXPECT_TRUE(Events[5].bDoubleClick);
+    Backend->PlayRumble(1.f, 1.f, 0.1f);
+}
+
+TEST_F(FSdlBackendTest, TheBackquoteOpensAConsoleLineThatSendsItsCommand)
+{
+    std::vector<FPlatformEvent> Events;
+    Backend->PollEvents(Events);
+    Events.clear();
+    // SDL passes typed text only while text input is on, so each step is polled before the next.
+    auto Step = [&](auto&& Push)
+    {
+        Push();
+        Backend->PollEvents(Events);
+    };
+    Step([] { PushKey(SDL_KEYDOWN, SDLK_BACKQUOTE); });
+    Step(
+        []
+        {
+            PushText("`");
+            PushText("vt.debuggrid 10");
+            PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+            PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        });
+    Step([] { PushKey(SDL_KEYDOWN, SDLK_BACKQUOTE); });
+    Step(
+        []
+        {
+            PushText("vt.debuggrid 1");
+            PushKey(SDL_KEYDOWN, SDLK_a);
+        });
+    EXPECT_TRUE(Events.empty()) << "the open line takes the keys, and Escape only closes it";
+
+    FFrameDescription Frame;
+    Frame.ViewportSize = Backend->GetViewportSize();
+    Backend->DrawFrame(Frame);
+    Step(
+        []
+        {
+            PushKey(SDL_KEYDOWN, SDLK_RETURN);
+            PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        });
+    ASSERT_EQ(Events.size(), 2u);
+    EXPECT_EQ(Events[0].Kind, EKind::ConsoleCommand);
+    EXPECT_EQ(Events[0].Text, "vt.debuggrid 1") << "text comes from text events, not key presses";
+    EXPECT_EQ(Events[1].Kind, EKind::KeyDown) << "once closed, keys are the game's again";
+}

@@ -1,10 +1,10 @@
+#include "game/framework/VantorPlayerController.h"
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
 #include "core/Log.h"
 #include "game/framework/CommonGamepadComponent.h"
 #include "game/framework/DebugComponent.h"
 #include "game/framework/VantorGameMode.h"
-#include "game/framework/VantorPlayerController.h"
 #include "game/services/DebugSubsystem.h"
 #include "support/TempFolder.h"
 #include "world/GameInstance.h"
@@ -33,9 +33,11 @@ protected:
                                                    bEnableGamepad));
         Content.Write("Data/DA_Game.json", R"({"Class": "/Script/Vantor.GameData",
             "Properties": {"InputData": "/Game/Data/DA_Input"}})");
-        Config.Write("DefaultGame.ini", "[/Script/Vantor.GameDeveloperSettings]\nGameData=/Game/Data/DA_Game\n");
-        Config.Write("DefaultInput.ini", "[/Script/Engine.InputSettings]\n"
-                                         "+ActionMappings=(ActionName=\"GamepadPress\",Key=Gamepad_FaceButton_Bottom)\n");
+        Config.Write("DefaultGame.ini",
+                     "[/Script/Vantor.GameDeveloperSettings]\nGameData=/Game/Data/DA_Game\n");
+        Config.Write("DefaultInput.ini",
+                     "[/Script/Engine.InputSettings]\n"
+                     "+ActionMappings=(ActionName=\"GamepadPress\",Key=Gamepad_FaceButton_Bottom)\n");
         Assets.emplace(Content.Path());
         Cache.emplace(Config.Path());
         GameInstance = NewObject<UGameInstance>();
@@ -85,8 +87,9 @@ protected:
 TEST_F(VantorPlayerControllerTest, TheControllersSwitchesAndComponents)
 {
     Start(false);
-    EXPECT_TRUE(Controller->bShowMouseCursor && Controller->bEnableClickEvents && Controller->bEnableTouchEvents &&
-                Controller->bEnableMouseOverEvents && Controller->bEnableTouchOverEvents);
+    EXPECT_TRUE(Controller->bShowMouseCursor && Controller->bEnableClickEvents &&
+                Controller->bEnableTouchEvents && Controller->bEnableMouseOverEvents &&
+                Controller->bEnableTouchOverEvents);
     EXPECT_THAT(Controller->ClickEventKeys, ElementsAre(EKeys::LeftMouseButton));
     EXPECT_TRUE(Controller->IsActorTickEnabled());
     EXPECT_EQ(Controller->GetCommonGamepadComponent()->GetName(), "CommonGamepadComponent");
@@ -120,8 +123,8 @@ TEST_F(VantorPlayerControllerTest, KeysBroadcastTheirEventUnchangedWhenTheyClick
     for (const FCase& Case : Cases)
     {
         Events.clear();
-        Controller->ClickEventKeys = Case.bAnyKey ? std::vector<FKey>{EKeys::AnyKey}
-                                                  : std::vector<FKey>{EKeys::LeftMouseButton};
+        Controller->ClickEventKeys =
+            Case.bAnyKey ? std::vector<FKey>{EKeys::AnyKey} : std::vector<FKey>{EKeys::LeftMouseButton};
         Controller->InputKey(Case.Key, Case.Event, 1.f, false);
         EXPECT_EQ(Events, Case.Expected) << Case.Key << " " << static_cast<int>(Case.Event);
     }
@@ -183,7 +186,7 @@ TEST_F(VantorPlayerControllerTest, TheCursorMovesByRoundedPixelsAndStaysInTheVie
         FVector2D Expected;
     };
     const FCase Cases[] = {
-        {{100, 100}, {0.42f, 0}, {100, 100}},   {{100, 100}, {4.17f, 0}, {104, 100}},
+        {{100, 100}, {0.42f, 0}, {100, 100}},    {{100, 100}, {4.17f, 0}, {104, 100}},
         {{100, 100}, {0.5f, -0.5f}, {101, 100}}, {{100, 100}, {-1.5f, -0.51f}, {99, 99}},
         {{100.5f, 99.4f}, {0, 0}, {101, 99}},    {{10, 10}, {-50, 2000}, {0, 1079}},
         {{1900, 5}, {80, -10}, {1919, 0}},
@@ -213,7 +216,7 @@ TEST_F(VantorPlayerControllerTest, TheStickMovesTheCursorWhenTheGamepadIsOn)
     };
     // 60 frames a second at the default speed of 250: a full deflection is 4.17 pixels a frame.
     const FCase Cases[] = {
-        {0.1f, 0.f, {500, 500}}, {1.f, 0.f, {504, 500}}, {0.01f, 0.01f, {500, 500}},
+        {0.1f, 0.f, {500, 500}}, {1.f, 0.f, {504, 500}},   {0.01f, 0.01f, {500, 500}},
         {0.f, 1.f, {500, 496}},  {-1.f, -1.f, {496, 504}},
     };
     World->SetPaused(true);

@@ -47,9 +47,14 @@ TEST_F(DebugCommandsTest, TheArgumentIsReadByTheEnginesBooleanRule)
         bool bExpected;
     };
     const FCase Cases[] = {
-        {"vt.debuggrid 1", true},   {"vt.debuggrid off", false}, {"vt.debuggrid 2", true},
-        {"vt.debuggrid 0", false},  {"vt.debuggrid yes", true},  {"vt.debuggrid abc", false},
-        {"vt.debuggrid YES", true}, {"vt.debuggrid no", false},
+        {"vt.debuggrid 1", true},
+        {"vt.debuggrid off", false},
+        {"vt.debuggrid 2", true},
+        {"vt.debuggrid 0", false},
+        {"vt.debuggrid yes", true},
+        {"vt.debuggrid abc", false},
+        {"vt.debuggrid YES", true},
+        {"vt.debuggrid no", false},
         {"vt.debuggrid 99999999999999999999 0", true},
     };
     for (const FCase& Case : Cases)
