@@ -119,7 +119,8 @@ bool ReadSaveFile(const std::filesystem::path& Path, size_t MaxSize, std::vector
             }
             if (Count <= 0)
             {
-                Error = Count < 0 ? Describe("reading", Path) : Format("{} shrank while it was read", Path.string());
+                Error = Count < 0 ? Describe("reading", Path)
+                                  : Format("{} shrank while it was read", Path.string());
                 bRead = false;
             }
             Done += Count > 0 ? static_cast<size_t>(Count) : 0;

@@ -94,10 +94,12 @@ bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::
             return false;
         }
         const FProperty* Property = Class.FindProperty(Name);
-        const FSavePropertyCodec* Codec = Property != nullptr ? FindSavePropertyCodec(Property->Type) : nullptr;
+        const FSavePropertyCodec* Codec =
+            Property != nullptr ? FindSavePropertyCodec(Property->Type) : nullptr;
         if (Codec == nullptr || TypeName != Codec->TypeName)
         {
-            return Reader.Fail(Format("class {} has no property '{}' of type '{}'", Class.GetName(), Name, TypeName));
+            return Reader.Fail(
+                Format("class {} has no property '{}' of type '{}'", Class.GetName(), Name, TypeName));
         }
         if (!Seen.insert(Name).second)
         {
@@ -141,8 +143,8 @@ std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::s
             const FSavePropertyCodec* Codec = FindSavePropertyCodec(Property.Type);
             if (Codec == nullptr)
             {
-                Error = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(), Property.Name,
-                               Property.Type->Describe());
+                Error = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(),
+                               Property.Name, Property.Type->Describe());
                 bAllWritten = false;
                 return;
             }

@@ -66,7 +66,8 @@ USaveGame* USaveGameStatics::LoadGameFromSlot(const std::string& SlotName, int32
     }
     if (Loaded == nullptr)
     {
-        LogError("SaveGame", "the save file {} cannot be read and is left as it is: {}", Path->string(), Error);
+        LogError("SaveGame", "the save file {} cannot be read and is left as it is: {}", Path->string(),
+                 Error);
     }
     return Loaded;
 }

@@ -36,7 +36,7 @@ template <> struct TSaveValue<bool>
         }
         if (Byte > 1)
         {
-            return Reader.Fail(Format("a switch holds {}, not 0 or 1", Byte));
+            return Reader.Fail(Format("a switch holds {}, not 0 or 1", static_cast<int>(Byte)));
         }
         Value = Byte == 1;
         return true;
@@ -47,7 +47,10 @@ template <> struct TSaveValue<std::string>
 {
     static constexpr size_t MinBytes = 4;
     static void Write(const std::string& Value, FSaveWriter& Writer) { Writer.WriteString(Value); }
-    static bool Read(std::string& Value, FSaveReader& Reader) { return Reader.ReadString(Value, MaxStringLength); }
+    static bool Read(std::string& Value, FSaveReader& Reader)
+    {
+        return Reader.ReadString(Value, MaxStringLength);
+    }
 };
 
 template <> struct TSaveValue<FName>
@@ -109,9 +112,11 @@ template <class K, class V> struct TSaveValue<TOrderedMap<K, V>>
 
 template <class T> FSavePropertyCodec MakeCodec(const char* TypeName)
 {
-    return {TypeName, [](const void* Value, FSaveWriter& Writer)
+    return {TypeName,
+            [](const void* Value, FSaveWriter& Writer)
             { TSaveValue<T>::Write(*static_cast<const T*>(Value), Writer); },
-            [](void* Value, FSaveReader& Reader) { return TSaveValue<T>::Read(*static_cast<T*>(Value), Reader); }};
+            [](void* Value, FSaveReader& Reader)
+            { return TSaveValue<T>::Read(*static_cast<T*>(Value), Reader); }};
 }
 
 struct FCodecEntry

@@ -87,8 +87,8 @@ bool FSaveReader::ReadCount(uint32& Count, size_t MinBytesEach, uint32 MaxCount)
     }
     if (Count > MaxCount || Count * static_cast<uint64>(MinBytesEach) > Remaining())
     {
-        return Fail(Format("a count of {} items cannot fit (limit {}, {} bytes left)", Count, MaxCount,
-                           Remaining()));
+        return Fail(
+            Format("a count of {} items cannot fit (limit {}, {} bytes left)", Count, MaxCount, Remaining()));
     }
     return true;
 }

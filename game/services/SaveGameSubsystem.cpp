@@ -35,8 +35,8 @@ void USaveGameSubsystem::Initialize(FSubsystemCollectionBase&)
         SaveGame = Cast<UVantorSaveGame>(Loaded);
         if (Loaded != nullptr && SaveGame == nullptr)
         {
-            LogWarning("SaveGame", "save slot '{}' holds a {}, not a VantorSaveGame; it is left alone", SlotName,
-                       Loaded->GetClass()->GetName());
+            LogWarning("SaveGame", "save slot '{}' holds a {}, not a VantorSaveGame; it is left alone",
+                       SlotName, Loaded->GetClass()->GetName());
             Loaded->MarkPendingKill();
         }
         if (SaveGame == nullptr)
@@ -89,7 +89,7 @@ template <class T> TOrderedMap<FName, T>* USaveGameSubsystem::FindMap() const
 }
 
 template <class T>
-    requires std::same_as<T, int32> || std::same_as<T, bool>
+requires std::same_as<T, int32> || std::same_as<T, bool>
 bool USaveGameSubsystem::LoadFromMap(const std::string& Name, T& Value) const
 {
     const TOrderedMap<FName, T>* Map = FindMap<T>();
@@ -103,7 +103,7 @@ bool USaveGameSubsystem::LoadFromMap(const std::string& Name, T& Value) const
 }
 
 template <class T>
-    requires std::same_as<T, int32> || std::same_as<T, bool>
+requires std::same_as<T, int32> || std::same_as<T, bool>
 void USaveGameSubsystem::SaveToMap(const std::string& Name, T Value)
 {
     if (TOrderedMap<FName, T>* Map = FindMap<T>())

@@ -32,10 +32,10 @@ public:
 
     // One instance per map: int32 reaches IntData, bool BoolData.
     template <class T>
-        requires std::same_as<T, int32> || std::same_as<T, bool>
+    requires std::same_as<T, int32> || std::same_as<T, bool>
     bool LoadFromMap(const std::string& Name, T& Value) const;
     template <class T>
-        requires std::same_as<T, int32> || std::same_as<T, bool>
+    requires std::same_as<T, int32> || std::same_as<T, bool>
     void SaveToMap(const std::string& Name, T Value);
 
     UVantorSaveGame* GetSaveGame() const { return SaveGame.Get(); }
