@@ -12,7 +12,8 @@ namespace
 // The project's own level, started once for all benchmarks of this program.
 FEngine& DefaultLevel()
 {
-    static FEngine* Engine = [] {
+    static FEngine* Engine = []
+    {
         SetVerboseLogging(false);
         const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
         auto* Started = new FEngine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
