@@ -35,6 +35,27 @@ bool WriteAll(int File, std::span<const uint8> Bytes)
     return true;
 }
 
+// False with errno set on a read error, or with errno 0 when the file ends early.
+bool ReadAll(int File, std::span<uint8> Bytes)
+{
+    size_t Done = 0;
+    while (Done < Bytes.size())
+    {
+        const ssize_t Count = ::read(File, Bytes.data() + Done, Bytes.size() - Done);
+        if (Count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (Count <= 0)
+        {
+            errno = Count == 0 ? 0 : errno;
+            return false;
+        }
+        Done += static_cast<size_t>(Count);
+    }
+    return true;
+}
+
 // Makes a finished rename durable. The new file is complete either way, so a folder that cannot be
 // flushed only weakens the guarantee after a power loss.
 bool SyncFolder(const std::filesystem::path& Folder)
@@ -89,41 +110,31 @@ bool WriteSaveFile(const std::filesystem::path& Path, std::span<const uint8> Byt
 bool ReadSaveFile(const std::filesystem::path& Path, size_t MaxSize, std::vector<uint8>& Bytes,
                   std::string& Error)
 {
-    const int File = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in the slot's place is refused instead of waiting for a writer.
+    const int File = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (File < 0)
     {
         Error = Describe("opening", Path);
         return false;
     }
     struct stat Status = {};
-    bool bRead = ::fstat(File, &Status) == 0;
-    if (!bRead)
+    bool bRead = false;
+    if (::fstat(File, &Status) != 0)
     {
         Error = Describe("reading the size of", Path);
     }
     else if (!S_ISREG(Status.st_mode) || static_cast<uint64>(Status.st_size) > MaxSize)
     {
         Error = Format("{} is not a save file of at most {} bytes", Path.string(), MaxSize);
-        bRead = false;
     }
     else
     {
         Bytes.resize(static_cast<size_t>(Status.st_size));
-        size_t Done = 0;
-        while (bRead && Done < Bytes.size())
+        bRead = ReadAll(File, Bytes);
+        if (!bRead)
         {
-            const ssize_t Count = ::read(File, Bytes.data() + Done, Bytes.size() - Done);
-            if (Count < 0 && errno == EINTR)
-            {
-                continue;
-            }
-            if (Count <= 0)
-            {
-                Error = Count < 0 ? Describe("reading", Path)
-                                  : Format("{} shrank while it was read", Path.string());
-                bRead = false;
-            }
-            Done += Count > 0 ? static_cast<size_t>(Count) : 0;
+            Error =
+                errno != 0 ? Describe("reading", Path) : Format("{} shrank while it was read", Path.string());
         }
     }
     ::close(File);

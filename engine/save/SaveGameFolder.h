@@ -14,6 +14,6 @@ std::filesystem::path GetSaveGameFolder();
 
 // The file name of a slot: every byte of the name outside [A-Za-z0-9_-] is percent-encoded, then the user
 // index follows, as in "Player%20One.0.sav". The name can hold no '/', '.' or NUL afterwards, so no slot
-// name can reach outside the folder. Empty, with Error set, for an empty name or one too long for a file
-// name.
+// name can reach outside the folder. Nothing, with Error set, for an empty name or one too long for a
+// file name.
 std::optional<std::string> EncodeSlotFileName(std::string_view SlotName, int32 UserIndex, std::string& Error);
