@@ -4,6 +4,7 @@
 #include "game/module/WorldStateReport.h"
 #include "runtime/Engine.h"
 #include "runtime/LaunchOptions.h"
+#include "runtime/QuitSignals.h"
 #include "sdl/SdlBackend.h"
 #include "sdl/SdlOffscreenRenderer.h"
 #include "sdl/WindowSizeFile.h"
@@ -63,6 +64,7 @@ int RunHeadless(const FLaunchOptions& Options)
     }
     const FHeadlessBackend& Headless = *Backend;
     FEngine Engine(std::move(Backend), SetupFor(Options));
+    Engine.WatchQuitFlag(&InstallQuitSignalHandlers());
     if (!Engine.Start())
     {
         LogError("Pellmar", "the game could not start");
@@ -92,6 +94,8 @@ int RunHeadless(const FLaunchOptions& Options)
 
 int RunWindow(const FLaunchOptions& Options)
 {
+    // Before the window opens, so that SDL leaves the handlers to us.
+    const std::atomic<bool>& QuitSignalled = InstallQuitSignalHandlers();
     std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile());
     if (Backend == nullptr)
     {
@@ -100,6 +104,7 @@ int RunWindow(const FLaunchOptions& Options)
         return 1;
     }
     FEngine Engine(std::move(Backend), SetupFor(Options));
+    Engine.WatchQuitFlag(&QuitSignalled);
     if (!Engine.Start())
     {
         LogError("Pellmar", "the game could not start");
