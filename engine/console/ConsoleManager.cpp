@@ -1,21 +1,10 @@
 #include "console/ConsoleManager.h"
 
+#include "core/CString.h"
 #include "core/Log.h"
 
 #include <algorithm>
 #include <cctype>
-
-namespace
-{
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-    return std::ranges::equal(A, B,
-                              [](char X, char Y) {
-                                  return std::tolower(static_cast<unsigned char>(X)) ==
-                                         std::tolower(static_cast<unsigned char>(Y));
-                              });
-}
-} // namespace
 
 FConsoleManager& FConsoleManager::Get()
 {
@@ -26,7 +15,7 @@ FConsoleManager& FConsoleManager::Get()
 const FConsoleManager::FCommand* FConsoleManager::Find(std::string_view Name) const
 {
     const auto Found = std::ranges::find_if(Commands, [Name](const FCommand& Command)
-                                            { return EqualsIgnoreCase(Command.Name, Name); });
+                                            { return FCString::Stricmp(Command.Name, Name) == 0; });
     return Found != Commands.end() ? &*Found : nullptr;
 }
 
@@ -44,7 +33,8 @@ bool FConsoleManager::RegisterConsoleCommand(std::string Name, std::string Help,
 
 void FConsoleManager::UnregisterConsoleObject(std::string_view Name)
 {
-    std::erase_if(Commands, [Name](const FCommand& Command) { return EqualsIgnoreCase(Command.Name, Name); });
+    std::erase_if(Commands,
+                  [Name](const FCommand& Command) { return FCString::Stricmp(Command.Name, Name) == 0; });
 }
 
 std::string FConsoleManager::GetHelp(std::string_view Name) const

@@ -1,32 +1,33 @@
 #include "core/CString.h"
 
-#include <algorithm>
 #include <cctype>
 
-namespace
+int FCString::Stricmp(std::string_view A, std::string_view B)
 {
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-    return std::ranges::equal(A, B,
-                              [](char X, char Y) {
-                                  return std::tolower(static_cast<unsigned char>(X)) ==
-                                         std::tolower(static_cast<unsigned char>(Y));
-                              });
+    for (size_t Index = 0; Index < A.size() && Index < B.size(); ++Index)
+    {
+        const int X = std::tolower(static_cast<unsigned char>(A[Index]));
+        const int Y = std::tolower(static_cast<unsigned char>(B[Index]));
+        if (X != Y)
+        {
+            return X - Y;
+        }
+    }
+    return A.size() == B.size() ? 0 : A.size() < B.size() ? -1 : 1;
 }
-} // namespace
 
 bool FCString::ToBool(std::string_view Text)
 {
     for (const std::string_view Word : {"True", "Yes", "On"})
     {
-        if (EqualsIgnoreCase(Text, Word))
+        if (Stricmp(Text, Word) == 0)
         {
             return true;
         }
     }
     for (const std::string_view Word : {"False", "No", "Off"})
     {
-        if (EqualsIgnoreCase(Text, Word))
+        if (Stricmp(Text, Word) == 0)
         {
             return false;
         }

@@ -1,6 +1,7 @@
 #include "world/InputSettings.h"
 
 #include "assets/ConfigCache.h"
+#include "core/CString.h"
 #include "core/Format.h"
 #include "core/Log.h"
 
@@ -22,15 +23,6 @@ std::string_view Trim(std::string_view Text)
         Text.remove_suffix(1);
     }
     return Text;
-}
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-    return std::ranges::equal(A, B,
-                              [](char X, char Y) {
-                                  return std::tolower(static_cast<unsigned char>(X)) ==
-                                         std::tolower(static_cast<unsigned char>(Y));
-                              });
 }
 
 // Splits "A=1,B="x,y"" at the commas outside quotes; false for an unclosed quote.
@@ -98,26 +90,26 @@ std::optional<FInputActionKeyMapping> ParseActionMapping(std::string_view Text, 
             return std::nullopt;
         }
         const std::string Name(Trim(Field.substr(0, Equals)));
-        if (std::ranges::any_of(Seen,
-                                [&Name](const std::string& Other) { return EqualsIgnoreCase(Name, Other); }))
+        if (std::ranges::any_of(Seen, [&Name](const std::string& Other)
+                                { return FCString::Stricmp(Name, Other) == 0; }))
         {
             Error = Format("{} is given twice", Name);
             return std::nullopt;
         }
         Seen.push_back(Name);
-        if (EqualsIgnoreCase(Name, "ActionName"))
+        if (FCString::Stricmp(Name, "ActionName") == 0)
         {
             ActionName = Value;
         }
-        else if (EqualsIgnoreCase(Name, "Key"))
+        else if (FCString::Stricmp(Name, "Key") == 0)
         {
             Key = Value;
         }
-        else if (EqualsIgnoreCase(Name, "bShift") || EqualsIgnoreCase(Name, "bCtrl") ||
-                 EqualsIgnoreCase(Name, "bAlt") || EqualsIgnoreCase(Name, "bCmd"))
+        else if (FCString::Stricmp(Name, "bShift") == 0 || FCString::Stricmp(Name, "bCtrl") == 0 ||
+                 FCString::Stricmp(Name, "bAlt") == 0 || FCString::Stricmp(Name, "bCmd") == 0)
         {
             // The game binds no chords; a mapping that asks for one would otherwise fire without it.
-            if (!EqualsIgnoreCase(Value, "False"))
+            if (FCString::Stricmp(Value, "False") != 0)
             {
                 Error = Format("{}={}: modifier keys are not supported, only False", Name, Value);
                 return std::nullopt;

@@ -1,27 +1,18 @@
 #include "game/module/UtilityBlueprintStatics.h"
 
+#include "core/CString.h"
 #include "core/PropertyTypes.h"
 #include "core/WeakObjectPtr.h"
 #include "world/Actor.h"
 #include "world/TimelineComponent.h"
 
 #include <algorithm>
-#include <cctype>
 
 IMPLEMENT_CLASS_FLAGS(UUtilityBlueprintStatics, "/Script/Vantor.UtilityBlueprintStatics", CLASS_Abstract)
 void UUtilityBlueprintStatics::DescribeClass(TClassBuilder<UUtilityBlueprintStatics>&) {}
 
 namespace
 {
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-    return std::ranges::equal(A, B,
-                              [](char X, char Y) {
-                                  return std::tolower(static_cast<unsigned char>(X)) ==
-                                         std::tolower(static_cast<unsigned char>(Y));
-                              });
-}
-
 // The member of Type named Name (ignoring case), visited in declaration order; null when there is none or
 // it is not of type T.
 template <class T, class FVisit>
@@ -31,7 +22,7 @@ T* FindMember(FVisit&& ForEachProperty, void* Container, std::string_view Name)
     ForEachProperty(
         [&](const FProperty& Property)
         {
-            if (Found == nullptr && EqualsIgnoreCase(Property.Name, Name))
+            if (Found == nullptr && FCString::Stricmp(Property.Name, Name) == 0)
             {
                 Found = &Property;
             }

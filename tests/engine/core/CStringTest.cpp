@@ -40,3 +40,11 @@ TEST(CString, ToBoolReadsWordsAndNumbers)
         EXPECT_EQ(FCString::ToBool(Case.Text), Case.bExpected) << "'" << Case.Text << "'";
     }
 }
+
+TEST(CString, StricmpIgnoresTheCaseOfLetters)
+{
+    EXPECT_EQ(FCString::Stricmp("Vt.DebugGrid", "vt.debuggrid"), 0);
+    EXPECT_LT(FCString::Stricmp("abc", "ABD"), 0);
+    EXPECT_GT(FCString::Stricmp("abcd", "ABC"), 0);
+    EXPECT_LT(FCString::Stricmp("", "a"), 0);
+}

@@ -1,7 +1,7 @@
+#include "runtime/FrameBuilder.h"
 #include "assets/AssetManager.h"
 #include "paper2d/MaterialInstanceDynamic.h"
 #include "paper2d/PaperSpriteComponent.h"
-#include "runtime/FrameBuilder.h"
 #include "support/TempFolder.h"
 #include "world/CameraActor.h"
 #include "world/CameraComponent.h"
@@ -16,8 +16,8 @@ namespace
 {
 std::string Png(uint8 Size)
 {
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0,    0,   0,   Size, 0, 0, 0, Size};
+    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    0,    0,    Size, 0, 0, 0, Size};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
 } // namespace
@@ -36,16 +36,18 @@ TEST(FrameBuilder, DrawsByPriorityThenDepthThenSpawnOrder)
     World->SetupGameMode(nullptr);
     World->BeginPlay();
     auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
-                                                  FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
+                                                   FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
     Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
     Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
     Camera->GetCameraComponent()->SetConstraintAspectRatio(false);
     World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
 
     // (name, texture, priority, depth): spawned in this order.
-    const std::tuple<const char*, const char*, int32, float> Sprites[] = {
-        {"front", "/Game/T_A", 3, 4000.f}, {"back", "/Game/T_B", 0, 1000.f}, {"near", "/Game/T_A", 3, 5000.f},
-        {"tie", "/Game/T_B", 3, 4000.f},   {"hidden", "/Game/T_B", 9, 0.f}};
+    const std::tuple<const char*, const char*, int32, float> Sprites[] = {{"front", "/Game/T_A", 3, 4000.f},
+                                                                          {"back", "/Game/T_B", 0, 1000.f},
+                                                                          {"near", "/Game/T_A", 3, 5000.f},
+                                                                          {"tie", "/Game/T_B", 3, 4000.f},
+                                                                          {"hidden", "/Game/T_B", 9, 0.f}};
     for (const auto& [Name, Texture, Priority, Depth] : Sprites)
     {
         auto* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), FTransform(), {FName(Name)});
