@@ -26,8 +26,8 @@ void FAudioDevice::PlaySound(USoundBase* Sound, float Volume, bool bIsUISound)
     Active.Duration = Wave->GetDuration();
     Active.bLooping = Sound->IsLooping();
     Active.bIsUISound = bIsUISound;
-    Active.Handle = Output.PlaySound(Wave->GetFile(), std::clamp(Volume * Sound->GetVolumeMultiplier(), 0.f, 1.f),
-                                     Active.bLooping);
+    Active.Handle = Output.PlaySound(
+        Wave->GetFile(), std::clamp(Volume * Sound->GetVolumeMultiplier(), 0.f, 1.f), Active.bLooping);
     if (bGamePaused && !bIsUISound)
     {
         Output.SetSoundPaused(Active.Handle, true);
@@ -82,8 +82,10 @@ void FAudioDevice::Update(float DeltaSeconds, bool bInGamePaused)
     }
     // A one-shot is done when the output says so, or when its length has passed (an output that cannot
     // tell, or whose sound never started, would otherwise keep it listed for ever).
-    std::erase_if(ActiveSounds, [this](const FActiveSound& Active) {
-        return Output.IsSoundFinished(Active.Handle) ||
-               (!Active.bLooping && Active.PlaybackTime >= Active.Duration);
-    });
+    std::erase_if(ActiveSounds,
+                  [this](const FActiveSound& Active)
+                  {
+                      return Output.IsSoundFinished(Active.Handle) ||
+                             (!Active.bLooping && Active.PlaybackTime >= Active.Duration);
+                  });
 }

@@ -38,6 +38,7 @@ UWorld* UAudioDeviceSubsystem::GetTickableGameObjectWorld() const
 
 FAudioDevice* UAudioDeviceSubsystem::GetAudioDevice(const UWorld* World)
 {
-    const UAudioDeviceSubsystem* Subsystem = World != nullptr ? World->GetSubsystem<UAudioDeviceSubsystem>() : nullptr;
+    const UAudioDeviceSubsystem* Subsystem =
+        World != nullptr ? World->GetSubsystem<UAudioDeviceSubsystem>() : nullptr;
     return Subsystem != nullptr ? Subsystem->Device.get() : nullptr;
 }

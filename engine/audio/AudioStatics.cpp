@@ -26,7 +26,8 @@ void UAudioStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* S
 
 void UAudioStatics::StopActiveSoundsOfClass(const UObject* WorldContextObject, const USoundClass* SoundClass)
 {
-    FAudioDevice* Device = UAudioDeviceSubsystem::GetAudioDevice(GetWorldFromContextObject(WorldContextObject));
+    FAudioDevice* Device =
+        UAudioDeviceSubsystem::GetAudioDevice(GetWorldFromContextObject(WorldContextObject));
     if (Device == nullptr)
     {
         return;

@@ -35,7 +35,8 @@ bool CheckFormat(int32 SampleRate, int32 NumChannels, std::string& Error)
     }
     if (SampleRate < MinSampleRate || SampleRate > MaxSampleRate)
     {
-        Error = Format("has a sample rate of {} Hz, expected {} to {}", SampleRate, MinSampleRate, MaxSampleRate);
+        Error =
+            Format("has a sample rate of {} Hz, expected {} to {}", SampleRate, MinSampleRate, MaxSampleRate);
         return false;
     }
     return true;
@@ -45,8 +46,8 @@ bool CheckFormat(int32 SampleRate, int32 NumChannels, std::string& Error)
 bool ReadWav(std::ifstream& Stream, std::streamoff FileSize, FSoundFileInfo& Info, std::string& Error)
 {
     unsigned char Header[12];
-    if (!Stream.read(reinterpret_cast<char*>(Header), sizeof(Header)) || std::memcmp(Header, "RIFF", 4) != 0 ||
-        std::memcmp(Header + 8, "WAVE", 4) != 0)
+    if (!Stream.read(reinterpret_cast<char*>(Header), sizeof(Header)) ||
+        std::memcmp(Header, "RIFF", 4) != 0 || std::memcmp(Header + 8, "WAVE", 4) != 0)
     {
         Error = "is not a RIFF WAVE file";
         return false;
@@ -98,7 +99,8 @@ bool ReadWav(std::ifstream& Stream, std::streamoff FileSize, FSoundFileInfo& Inf
             }
             if (Body + Size > FileSize)
             {
-                Error = Format("is truncated: its data needs {} bytes, the file has {}", Size, FileSize - Body);
+                Error =
+                    Format("is truncated: its data needs {} bytes, the file has {}", Size, FileSize - Body);
                 return false;
             }
             Info.Duration = static_cast<float>(static_cast<double>(Size / BlockAlign) / Info.SampleRate);
@@ -149,8 +151,8 @@ bool ReadOgg(std::ifstream& Stream, std::streamoff FileSize, FSoundFileInfo& Inf
         if (std::memcmp(Tail.data() + Index, "OggS", 4) == 0)
         {
             const auto* Granule = reinterpret_cast<const unsigned char*>(Tail.data() + Index + 6);
-            const uint64 Samples = static_cast<uint64>(ReadLE(Granule, 4)) |
-                                   (static_cast<uint64>(ReadLE(Granule + 4, 4)) << 32);
+            const uint64 Samples =
+                static_cast<uint64>(ReadLE(Granule, 4)) | (static_cast<uint64>(ReadLE(Granule + 4, 4)) << 32);
             Info.Duration = static_cast<float>(static_cast<double>(Samples) / Info.SampleRate);
             return true;
         }

@@ -12,7 +12,7 @@ namespace
 {
 // Enough for the music, a burst of effects and the end-of-game fanfare at once.
 constexpr int MixChannels = 32;
-}
+} // namespace
 
 FSdlSoundPlayer::~FSdlSoundPlayer()
 {

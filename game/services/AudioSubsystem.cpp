@@ -42,10 +42,9 @@ void UAudioSubsystem::StopSoundClass(USoundClass* SoundClass)
         UAudioStatics::StopActiveSoundsOfClass(this, SoundClass);
         return;
     }
-    AsyncTaskOnGameThread([Audio = TWeakObjectPtr<UAudioSubsystem>(this),
-                           Class = TWeakObjectPtr<USoundClass>(SoundClass)] {
-        StopSoundClassOnGameThread(Audio, Class);
-    });
+    AsyncTaskOnGameThread(
+        [Audio = TWeakObjectPtr<UAudioSubsystem>(this), Class = TWeakObjectPtr<USoundClass>(SoundClass)]
+        { StopSoundClassOnGameThread(Audio, Class); });
 }
 
 void UAudioSubsystem::StopSoundClassOnGameThread(TWeakObjectPtr<UAudioSubsystem> Audio,

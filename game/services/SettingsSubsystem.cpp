@@ -47,7 +47,8 @@ void USettingsSubsystem::SetCameraShakeEnabled(bool InEnabled)
     SaveSwitch(CameraShakeKey, InEnabled);
 }
 
-void USettingsSubsystem::SwitchAudio(bool& bSwitch, const std::string& Key, ESwitchedClass Class, bool InEnabled)
+void USettingsSubsystem::SwitchAudio(bool& bSwitch, const std::string& Key, ESwitchedClass Class,
+                                     bool InEnabled)
 {
     if (InEnabled == bSwitch)
     {
