@@ -8,7 +8,8 @@ inline std::string MakeWav(float Seconds, uint32_t Rate = 8000, uint16_t Channel
 {
     const auto DataSize = static_cast<uint32_t>(Seconds * static_cast<float>(Rate)) * Channels * 2u;
     std::string Bytes;
-    const auto Put = [&Bytes](uint32_t Value, int Count) {
+    const auto Put = [&Bytes](uint32_t Value, int Count)
+    {
         for (int Index = 0; Index < Count; ++Index)
         {
             Bytes.push_back(static_cast<char>((Value >> (8 * Index)) & 0xFFu));

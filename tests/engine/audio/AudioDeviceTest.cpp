@@ -1,6 +1,6 @@
+#include "audio/AudioDevice.h"
 #include "assets/AssetManager.h"
 #include "audio/AudioAssets.h"
-#include "audio/AudioDevice.h"
 #include "audio/AudioDeviceManager.h"
 #include "audio/AudioDeviceSubsystem.h"
 #include "audio/AudioStatics.h"
@@ -57,7 +57,10 @@ protected:
     }
 
     USoundCue* Cue(const std::string& Name) { return Assets->LoadObject<USoundCue>("/Game/Sounds/" + Name); }
-    USoundClass* Class(const std::string& Name) { return Assets->LoadObject<USoundClass>("/Game/Sounds/" + Name); }
+    USoundClass* Class(const std::string& Name)
+    {
+        return Assets->LoadObject<USoundClass>("/Game/Sounds/" + Name);
+    }
     FAudioDevice& Device() { return *UAudioDeviceSubsystem::GetAudioDevice(World); }
     const FRecordedSound& Recorded(size_t Index) const { return Backend.GetSounds().at(Index); }
     void Frames(int Count)

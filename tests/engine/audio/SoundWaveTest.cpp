@@ -1,6 +1,6 @@
+#include "audio/SoundWave.h"
 #include "assets/AssetManager.h"
 #include "audio/AudioAssets.h"
-#include "audio/SoundWave.h"
 #include "core/Log.h"
 #include "support/SoundFiles.h"
 #include "support/TempFolder.h"

@@ -11,16 +11,20 @@ TEST(GameThreadTest, TasksFromOtherThreadsRunOnTheGameThreadInOrder)
 {
     std::vector<int> Ran;
     bool bWorkerIsGameThread = true;
-    std::thread Worker([&] {
-        bWorkerIsGameThread = IsInGameThread();
-        for (int Index = 0; Index < 3; ++Index)
+    std::thread Worker(
+        [&]
         {
-            AsyncTaskOnGameThread([&Ran, Index] {
-                EXPECT_TRUE(IsInGameThread());
-                Ran.push_back(Index);
-            });
-        }
-    });
+            bWorkerIsGameThread = IsInGameThread();
+            for (int Index = 0; Index < 3; ++Index)
+            {
+                AsyncTaskOnGameThread(
+                    [&Ran, Index]
+                    {
+                        EXPECT_TRUE(IsInGameThread());
+                        Ran.push_back(Index);
+                    });
+            }
+        });
     Worker.join();
     EXPECT_TRUE(IsInGameThread());
     EXPECT_FALSE(bWorkerIsGameThread);
