@@ -1,3 +1,4 @@
+#include "game/services/SettingsSubsystem.h"
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
 #include "assets/DeveloperSettings.h"
@@ -11,7 +12,6 @@
 #include "core/GameThread.h"
 #include "core/Log.h"
 #include "game/services/AudioSubsystem.h"
-#include "game/services/SettingsSubsystem.h"
 #include "support/SoundFiles.h"
 #include "support/TempFolder.h"
 #include "world/GameInstance.h"
@@ -84,7 +84,8 @@ protected:
     void StartGame(const char* GameData = "/Game/Data/DA_Game")
     {
         Config = std::make_unique<FConfigCache>();
-        Config->ParseText("Game", Format("[/Script/Vantor.GameDeveloperSettings]\nGameData={}\n", GameData), "test");
+        Config->ParseText("Game", Format("[/Script/Vantor.GameDeveloperSettings]\nGameData={}\n", GameData),
+                          "test");
         UDeveloperSettings::ReloadAllDefaults();
         GameInstance = NewObject<UGameInstance>();
         GameInstance->Init();
@@ -100,8 +101,9 @@ protected:
         Service->OnSoundEnabledChanged.AddLambda([this](bool bValue) { SoundBroadcasts.push_back(bValue); });
         for (const char* Cue : {"SC_Effect", "SC_Voice", "SC_Theme"})
         {
-            UAudioStatics::PlaySound2D(World, Assets->LoadObject<USoundBase>(std::string("/Game/Sounds/") + Cue), 1.f,
-                                       1.f, 0.f, nullptr, nullptr, false);
+            UAudioStatics::PlaySound2D(World,
+                                       Assets->LoadObject<USoundBase>(std::string("/Game/Sounds/") + Cue),
+                                       1.f, 1.f, 0.f, nullptr, nullptr, false);
         }
     }
 
@@ -146,33 +148,61 @@ TEST_F(SettingsSubsystemTest, TheSwitchesStopTheirClassAndBroadcastOnlyWhenTheyC
         std::vector<bool> SoundBroadcasts;
         std::vector<bool> Playing;
     } Cases[] = {
-        {"first run: all on", [](USettingsSubsystem&) {}, {true, true, true, true}, {}, {}, {true, true, true}},
-        {"music off stops the theme", [](USettingsSubsystem& S) { S.SetMusicEnabled(false); },
-         {false, true, true, true}, {false}, {}, {true, true, false}},
+        {"first run: all on",
+         [](USettingsSubsystem&) {},
+         {true, true, true, true},
+         {},
+         {},
+         {true, true, true}},
+        {"music off stops the theme",
+         [](USettingsSubsystem& S) { S.SetMusicEnabled(false); },
+         {false, true, true, true},
+         {false},
+         {},
+         {true, true, false}},
         {"music off twice broadcasts once",
-         [](USettingsSubsystem& S) {
+         [](USettingsSubsystem& S)
+         {
              S.SetMusicEnabled(false);
              S.SetMusicEnabled(false);
          },
-         {false, true, true, true}, {false}, {}, {true, true, false}},
-        {"music on while on does nothing", [](USettingsSubsystem& S) { S.SetMusicEnabled(true); },
-         {true, true, true, true}, {}, {}, {true, true, true}},
+         {false, true, true, true},
+         {false},
+         {},
+         {true, true, false}},
+        {"music on while on does nothing",
+         [](USettingsSubsystem& S) { S.SetMusicEnabled(true); },
+         {true, true, true, true},
+         {},
+         {},
+         {true, true, true}},
         {"music off and on again broadcasts both",
-         [](USettingsSubsystem& S) {
+         [](USettingsSubsystem& S)
+         {
              S.SetMusicEnabled(false);
              S.SetMusicEnabled(true);
          },
-         {true, true, true, true}, {false, true}, {}, {true, true, false}},
+         {true, true, true, true},
+         {false, true},
+         {},
+         {true, true, false}},
         {"sound off stops the effect, not the voice of a child class",
-         [](USettingsSubsystem& S) { S.SetSoundEnabled(false); }, {true, false, true, true}, {}, {false},
+         [](USettingsSubsystem& S) { S.SetSoundEnabled(false); },
+         {true, false, true, true},
+         {},
+         {false},
          {false, true, true}},
         {"vibration and camera shake stop and broadcast nothing",
-         [](USettingsSubsystem& S) {
+         [](USettingsSubsystem& S)
+         {
              S.SetVibrationEnabled(false);
              S.SetCameraShakeEnabled(false);
              S.SetCameraShakeEnabled(false);
          },
-         {true, true, false, false}, {}, {}, {true, true, true}},
+         {true, true, false, false},
+         {},
+         {},
+         {true, true, true}},
     };
     for (const auto& Case : Cases)
     {
@@ -251,10 +281,13 @@ TEST_F(SettingsSubsystemTest, AStopFromAnotherThreadRunsOnTheGameThread)
     StartGame();
     USoundClass* Music = Assets->LoadObject<USoundClass>("/Game/Sounds/SCL_Music");
     USoundClass* Sound = Assets->LoadObject<USoundClass>("/Game/Sounds/SCL_Sound");
-    std::thread([this, Music, Sound] {
-        Service->StopSoundClass(Music);
-        Service->StopSoundClass(Sound);
-    }).join();
+    std::thread(
+        [this, Music, Sound]
+        {
+            Service->StopSoundClass(Music);
+            Service->StopSoundClass(Sound);
+        })
+        .join();
     EXPECT_EQ(Playing(), (std::vector<bool>{true, true, true})) << "the stops wait for the game thread";
     RunGameThreadTasks();
     EXPECT_EQ(Playing(), (std::vector<bool>{false, true, false}));
