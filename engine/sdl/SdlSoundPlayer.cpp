@@ -63,10 +63,16 @@ Mix_Chunk* FSdlSoundPlayer::FindChunk(const std::filesystem::path& File)
         return Found->second;
     }
     // A file that cannot be decoded is remembered as null, so it is reported once.
-    Mix_Chunk* Chunk = Mix_LoadWAV(Key.c_str());
+    // The file is opened and closed here: SDL_mixer leaks its own file handle when decoding fails.
+    SDL_RWops* Source = SDL_RWFromFile(Key.c_str(), "rb");
+    Mix_Chunk* Chunk = Source != nullptr ? Mix_LoadWAV_RW(Source, 0) : nullptr;
     if (Chunk == nullptr)
     {
         LogWarning("Sdl", "cannot play {}: {}", Key, Mix_GetError());
+    }
+    if (Source != nullptr)
+    {
+        SDL_RWclose(Source);
     }
     Chunks.emplace(Key, Chunk);
     return Chunk;

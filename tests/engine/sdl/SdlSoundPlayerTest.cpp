@@ -1,5 +1,5 @@
-#include "core/Log.h"
 #include "sdl/SdlSoundPlayer.h"
+#include "core/Log.h"
 #include "support/SoundFiles.h"
 #include "support/TempFolder.h"
 
