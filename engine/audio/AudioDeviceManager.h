@@ -1,21 +1,16 @@
 #pragma once
 
+#include "core/CurrentInstance.h"
+
 class IPlatformBackend;
 
-// The engine's sound output: while one is alive, every world that starts gets an audio device that plays
+// The engine's sound output: while one is current, every world that starts gets an audio device that plays
 // through it. The engine loop makes one for its backend; without one the engine runs without audio and
 // sounds are neither played nor tracked.
-class FAudioDeviceManager
+class FAudioDeviceManager : public TCurrentInstance<FAudioDeviceManager>
 {
 public:
-    // Becomes the current manager until destroyed. One is alive at a time.
-    explicit FAudioDeviceManager(IPlatformBackend& Output);
-    ~FAudioDeviceManager();
-    FAudioDeviceManager(const FAudioDeviceManager&) = delete;
-    FAudioDeviceManager& operator=(const FAudioDeviceManager&) = delete;
-
-    // Null when the engine runs without audio.
-    static FAudioDeviceManager* Get();
+    explicit FAudioDeviceManager(IPlatformBackend& InOutput) : Output(InOutput) {}
 
     IPlatformBackend& GetOutput() const { return Output; }
 
