@@ -2,6 +2,7 @@
 
 #include "backend/PlatformBackend.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,7 +39,12 @@ public:
     // Ends play and shuts everything down in reverse order; safe to call twice.
     void Stop();
 
-    bool IsQuitRequested() const { return bQuitRequested; }
+    // The loop ends after this frame (the "quit" command); Stop then shuts the game down in order.
+    void RequestQuit() { bQuitRequested = true; }
+    // A flag set from outside the loop, a signal handler's (InstallQuitSignalHandlers), that asks to quit.
+    void WatchQuitFlag(const std::atomic<bool>* Flag) { QuitFlag = Flag; }
+    // A closed window, RequestQuit or the watched flag.
+    bool IsQuitRequested() const { return bQuitRequested || (QuitFlag != nullptr && QuitFlag->load()); }
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
@@ -58,4 +64,5 @@ private:
     UWorld* World = nullptr;
     bool bRunning = false;
     bool bQuitRequested = false;
+    const std::atomic<bool>* QuitFlag = nullptr;
 };
