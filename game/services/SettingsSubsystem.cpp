@@ -5,6 +5,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/services/AudioSubsystem.h"
+#include "game/services/SaveGameSubsystem.h"
+#include "game/services/VantorSaveGame.h"
 #include "world/GameInstance.h"
 #include "world/World.h"
 
@@ -17,8 +19,9 @@ void USettingsSubsystem::DescribeClass(TClassBuilder<USettingsSubsystem>& Class)
     Class.Property<&USettingsSubsystem::bCameraShakeEnabled>("bCameraShakeEnabled", CPF_ContentReadOnly);
 }
 
-void USettingsSubsystem::Initialize(FSubsystemCollectionBase&)
+void USettingsSubsystem::Initialize(FSubsystemCollectionBase& Collection)
 {
+    Collection.InitializeDependency<USaveGameSubsystem>();
     LoadSwitch(MusicKey, bMusicEnabled);
     LoadSwitch(SoundKey, bSoundEnabled);
     LoadSwitch(VibrationKey, bVibrationEnabled);
@@ -73,13 +76,24 @@ void USettingsSubsystem::SwitchAudio(bool& bSwitch, const std::string& Key, ESwi
         .Broadcast(InEnabled);
 }
 
-// The save service arrives separately; until it does the switches keep their defaults for the run.
-bool USettingsSubsystem::LoadSwitch(const std::string&, bool&) const
+// A game without save service, or whose service has no save object, keeps the defaults for the run.
+bool USettingsSubsystem::LoadSwitch(const std::string& Key, bool& Value) const
 {
-    return false;
+    const UGameInstance* GameInstance = GetGameInstance();
+    const USaveGameSubsystem* Save =
+        GameInstance != nullptr ? GameInstance->GetSubsystem<USaveGameSubsystem>() : nullptr;
+    return Save != nullptr && Save->LoadFromMap<bool>(Key, Value);
 }
 
-void USettingsSubsystem::SaveSwitch(const std::string&, bool) const {}
+void USettingsSubsystem::SaveSwitch(const std::string& Key, bool Value) const
+{
+    const UGameInstance* GameInstance = GetGameInstance();
+    if (USaveGameSubsystem* Save =
+            GameInstance != nullptr ? GameInstance->GetSubsystem<USaveGameSubsystem>() : nullptr)
+    {
+        Save->SaveBool(Key, Value);
+    }
+}
 
 USettingsSubsystem* GetSettingsSubsystem(const UObject* WorldContextObject)
 {

@@ -12,6 +12,9 @@
 #include "core/GameThread.h"
 #include "core/Log.h"
 #include "game/services/AudioSubsystem.h"
+#include "game/services/SaveGameSubsystem.h"
+#include "game/services/VantorSaveGame.h"
+#include "support/ScopedSaveFolder.h"
 #include "support/SoundFiles.h"
 #include "support/TempFolder.h"
 #include "world/GameInstance.h"
@@ -27,9 +30,9 @@
 
 namespace
 {
-// A running game with an audio device on the headless backend. The content has a Sound class, a Music
-// class and Voices, a child class of Sound; the effect, the voice and the looping theme play before each
-// case, in that order.
+// A running game with an audio device on the headless backend and a save folder of its own. The content has a
+// Sound class, a Music class and Voices, a child class of Sound; the effect, the voice and the looping theme
+// play before each case, in that order.
 class SettingsSubsystemTest : public testing::Test
 {
 protected:
@@ -94,8 +97,10 @@ protected:
         GameInstance->SetWorld(World);
         World->InitializeSubsystems();
         Settings = GetSettingsSubsystem(World);
+        Save = GetSaveGameSubsystem(World);
         Service = GetAudioSubsystem(World);
         ASSERT_NE(Settings, nullptr);
+        ASSERT_NE(Save, nullptr);
         ASSERT_NE(Service, nullptr);
         Service->OnMusicEnabledChanged.AddLambda([this](bool bValue) { MusicBroadcasts.push_back(bValue); });
         Service->OnSoundEnabledChanged.AddLambda([this](bool bValue) { SoundBroadcasts.push_back(bValue); });
@@ -112,6 +117,18 @@ protected:
         return {Settings->IsMusicEnabled(), Settings->IsSoundEnabled(), Settings->IsVibrationEnabled(),
                 Settings->IsCameraShakeEnabled()};
     }
+    // What the save object holds under the four keys: -1 for nothing, else the switch.
+    std::vector<int> Saved() const
+    {
+        std::vector<int> Result;
+        for (const char* Key :
+             {"Settings_Music", "Settings_Sound", "Settings_Vibration", "Settings_CameraShake"})
+        {
+            bool bValue = false;
+            Result.push_back(Save->LoadBool(Key, bValue) ? int(bValue) : -1);
+        }
+        return Result;
+    }
     // Which of the effect, the voice and the theme still play.
     std::vector<bool> Playing() const
     {
@@ -123,6 +140,7 @@ protected:
         return Result;
     }
 
+    std::unique_ptr<FScopedSaveFolder> SaveFolder = std::make_unique<FScopedSaveFolder>();
     FTempFolder Content;
     FHeadlessBackend Backend;
     std::unique_ptr<FAssetManager> Assets;
@@ -131,6 +149,7 @@ protected:
     UGameInstance* GameInstance = nullptr;
     UWorld* World = nullptr;
     USettingsSubsystem* Settings = nullptr;
+    USaveGameSubsystem* Save = nullptr;
     UAudioSubsystem* Service = nullptr;
     std::vector<bool> MusicBroadcasts;
     std::vector<bool> SoundBroadcasts;
@@ -138,68 +157,76 @@ protected:
 
 TEST_F(SettingsSubsystemTest, TheSwitchesStopTheirClassAndBroadcastOnlyWhenTheyChange)
 {
-    using FAct = std::function<void(USettingsSubsystem&)>;
+    using FAct = std::function<void(USettingsSubsystem&, USaveGameSubsystem&)>;
     const struct
     {
         const char* Name;
         FAct Act;
         std::vector<bool> Switches;
+        std::vector<int> Saved;
         std::vector<bool> MusicBroadcasts;
         std::vector<bool> SoundBroadcasts;
         std::vector<bool> Playing;
     } Cases[] = {
         {"first run: all on",
-         [](USettingsSubsystem&) {},
+         [](USettingsSubsystem&, USaveGameSubsystem&) {},
          {true, true, true, true},
+         {-1, -1, -1, -1},
          {},
          {},
          {true, true, true}},
         {"music off stops the theme",
-         [](USettingsSubsystem& S) { S.SetMusicEnabled(false); },
+         [](USettingsSubsystem& S, USaveGameSubsystem&) { S.SetMusicEnabled(false); },
          {false, true, true, true},
+         {0, -1, -1, -1},
          {false},
          {},
          {true, true, false}},
-        {"music off twice broadcasts once",
-         [](USettingsSubsystem& S)
+        {"music off twice: the second saves, stops and broadcasts nothing",
+         [](USettingsSubsystem& S, USaveGameSubsystem& Save)
          {
              S.SetMusicEnabled(false);
+             Save.ClearBool("Settings_Music");
              S.SetMusicEnabled(false);
          },
          {false, true, true, true},
+         {-1, -1, -1, -1},
          {false},
          {},
          {true, true, false}},
         {"music on while on does nothing",
-         [](USettingsSubsystem& S) { S.SetMusicEnabled(true); },
+         [](USettingsSubsystem& S, USaveGameSubsystem&) { S.SetMusicEnabled(true); },
          {true, true, true, true},
+         {-1, -1, -1, -1},
          {},
          {},
          {true, true, true}},
         {"music off and on again broadcasts both",
-         [](USettingsSubsystem& S)
+         [](USettingsSubsystem& S, USaveGameSubsystem&)
          {
              S.SetMusicEnabled(false);
              S.SetMusicEnabled(true);
          },
          {true, true, true, true},
+         {1, -1, -1, -1},
          {false, true},
          {},
          {true, true, false}},
         {"sound off stops the effect, not the voice of a child class",
-         [](USettingsSubsystem& S) { S.SetSoundEnabled(false); },
+         [](USettingsSubsystem& S, USaveGameSubsystem&) { S.SetSoundEnabled(false); },
          {true, false, true, true},
+         {-1, 0, -1, -1},
          {},
          {false},
          {false, true, true}},
-        {"vibration and camera shake stop and broadcast nothing",
-         [](USettingsSubsystem& S)
+        {"vibration and camera shake save every time and stop and broadcast nothing",
+         [](USettingsSubsystem& S, USaveGameSubsystem&)
          {
              S.SetVibrationEnabled(false);
-             S.SetCameraShakeEnabled(false);
-             S.SetCameraShakeEnabled(false);
+             S.SetCameraShakeEnabled(true);
          },
-         {true, true, false, false},
+         {true, true, false, true},
+         {-1, -1, 0, 1},
          {},
          {},
          {true, true, true}},
@@ -208,17 +235,31 @@ TEST_F(SettingsSubsystemTest, TheSwitchesStopTheirClassAndBroadcastOnlyWhenTheyC
     {
         SCOPED_TRACE(Case.Name);
         TearDown();
+        SaveFolder.reset();
+        SaveFolder = std::make_unique<FScopedSaveFolder>();
         Backend = FHeadlessBackend();
         MusicBroadcasts.clear();
         SoundBroadcasts.clear();
         World = nullptr;
         StartGame();
-        Case.Act(*Settings);
+        Case.Act(*Settings, *Save);
         EXPECT_EQ(Switches(), Case.Switches);
+        EXPECT_EQ(Saved(), Case.Saved);
         EXPECT_EQ(MusicBroadcasts, Case.MusicBroadcasts);
         EXPECT_EQ(SoundBroadcasts, Case.SoundBroadcasts);
         EXPECT_EQ(Playing(), Case.Playing);
     }
+}
+
+TEST_F(SettingsSubsystemTest, TheNextRunStartsWithTheSavedSwitches)
+{
+    StartGame();
+    Settings->SetMusicEnabled(false);
+    Settings->SetCameraShakeEnabled(false);
+    TearDown();
+    World = nullptr;
+    StartGame();
+    EXPECT_EQ(Switches(), (std::vector<bool>{false, true, true, false}));
 }
 
 TEST_F(SettingsSubsystemTest, WithoutAudioDataOrItsClassesTheSwitchStillChanges)
@@ -235,6 +276,8 @@ TEST_F(SettingsSubsystemTest, WithoutAudioDataOrItsClassesTheSwitchStillChanges)
     {
         SCOPED_TRACE(Case.GameData);
         TearDown();
+        SaveFolder.reset();
+        SaveFolder = std::make_unique<FScopedSaveFolder>();
         Backend = FHeadlessBackend();
         MusicBroadcasts.clear();
         World = nullptr;
