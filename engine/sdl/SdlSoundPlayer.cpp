@@ -89,13 +89,18 @@ FSoundHandle FSdlSoundPlayer::Play(const std::filesystem::path& File, float Volu
     {
         return 0;
     }
-    const int Channel = Mix_PlayChannel(-1, Chunk, bLooping ? -1 : 0);
+    // The volume is set before the channel starts, so that the mixer never plays a moment at the last one.
+    const int Channel = Mix_GroupAvailable(-1);
     if (Channel < 0 || static_cast<size_t>(Channel) >= ChannelSounds.size())
     {
         // Every channel is busy: this sound is dropped rather than cutting another short.
         return 0;
     }
     Mix_Volume(Channel, static_cast<int>(std::lround(std::clamp(Volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(Channel, Chunk, bLooping ? -1 : 0) != Channel)
+    {
+        return 0;
+    }
     const FSoundHandle Sound = NextHandle++;
     SoundChannels.erase(ChannelSounds[static_cast<size_t>(Channel)]);
     ChannelSounds[static_cast<size_t>(Channel)] = Sound;
