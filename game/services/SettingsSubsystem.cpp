@@ -77,19 +77,23 @@ void USettingsSubsystem::SwitchAudio(bool& bSwitch, const std::string& Key, ESwi
 }
 
 // A game without save service, or whose service has no save object, keeps the defaults for the run.
-bool USettingsSubsystem::LoadSwitch(const std::string& Key, bool& Value) const
+USaveGameSubsystem* USettingsSubsystem::FindSaveService() const
 {
     const UGameInstance* GameInstance = GetGameInstance();
-    const USaveGameSubsystem* Save =
-        GameInstance != nullptr ? GameInstance->GetSubsystem<USaveGameSubsystem>() : nullptr;
-    return Save != nullptr && Save->LoadFromMap<bool>(Key, Value);
+    return GameInstance != nullptr ? GameInstance->GetSubsystem<USaveGameSubsystem>() : nullptr;
+}
+
+void USettingsSubsystem::LoadSwitch(const std::string& Key, bool& Value) const
+{
+    if (const USaveGameSubsystem* Save = FindSaveService())
+    {
+        Save->LoadFromMap<bool>(Key, Value);
+    }
 }
 
 void USettingsSubsystem::SaveSwitch(const std::string& Key, bool Value) const
 {
-    const UGameInstance* GameInstance = GetGameInstance();
-    if (USaveGameSubsystem* Save =
-            GameInstance != nullptr ? GameInstance->GetSubsystem<USaveGameSubsystem>() : nullptr)
+    if (USaveGameSubsystem* Save = FindSaveService())
     {
         Save->SaveBool(Key, Value);
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class USaveGameSubsystem;
+
 // The four switches of the player (music, sound, vibration, camera shake). Each lives in the save object
 // under its key, so it survives the run; switching music or sound also tells the audio service.
 class USettingsSubsystem : public UGameInstanceSubsystem
@@ -35,7 +37,9 @@ private:
     };
     // Saves a changed music or sound switch, stops its class when switched off and broadcasts it.
     void SwitchAudio(bool& bSwitch, const std::string& Key, ESwitchedClass Class, bool InEnabled);
-    bool LoadSwitch(const std::string& Key, bool& Value) const;
+    USaveGameSubsystem* FindSaveService() const;
+    // Leaves Value as it is when nothing was saved under Key.
+    void LoadSwitch(const std::string& Key, bool& Value) const;
     void SaveSwitch(const std::string& Key, bool Value) const;
 
     const std::string MusicKey = "Settings_Music";
