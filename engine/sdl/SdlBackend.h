@@ -6,6 +6,7 @@
 #include "sdl/SdlGamepad.h"
 #include "sdl/SdlHandles.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/SdlSoundPlayer.h"
 
 #include <filesystem>
 #include <memory>
@@ -39,6 +40,14 @@ public:
     void DrawFrame(const FFrameDescription& Frame) override;
     void PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds) override;
 
+    FSoundHandle PlaySound(const std::filesystem::path& File, float Volume, bool bLooping) override
+    {
+        return Sounds.Play(File, Volume, bLooping);
+    }
+    void StopSound(FSoundHandle Sound) override { Sounds.Stop(Sound); }
+    void SetSoundPaused(FSoundHandle Sound, bool bPaused) override { Sounds.SetPaused(Sound, bPaused); }
+    bool IsSoundFinished(FSoundHandle Sound) const override { return Sounds.IsFinished(Sound); }
+
 private:
     FSdlBackend() = default;
 
@@ -51,8 +60,9 @@ private:
     int32 FingerIndex(SDL_TouchID Touch, SDL_FingerID Finger);
     void WaitForFrameCap();
 
-    // Freed in reverse: the drawer's textures, the renderer, the window, then SDL itself.
+    // Freed in reverse: the drawer's textures, the renderer, the window, the sounds, then SDL itself.
     std::unique_ptr<FSdlLibraries> Libraries;
+    FSdlSoundPlayer Sounds;
     TSdlPtr<SDL_Window> Window;
     TSdlPtr<SDL_Renderer> Renderer;
     std::unique_ptr<FSdlFrameDrawer> Drawer;
