@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "world/EngineLoopRequests.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,7 @@ struct FEngineSetup
 
 // The engine loop: owns the backend, the configuration, the content, the game instance and the world,
 // and runs the frame in a fixed order: backend events, world tick, collection of destroyed objects.
-class FEngine
+class FEngine : public IEngineLoopRequests
 {
 public:
     FEngine(std::unique_ptr<IPlatformBackend> Backend, FEngineSetup Setup);
@@ -41,11 +42,17 @@ public:
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
 
+    void RequestReloadLevel() override { bReloadRequested = true; }
+    void RequestQuit() override { bQuitRequested = true; }
+
 private:
     UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
-    bool StartLevel(const std::string& MapPath, UClass* GameModeClass);
+    bool StartLevel(const std::string& InMapPath, UClass* InGameModeClass);
     // Pointer and touch events go to the viewport and player controller 0.
     void RouteEvent(const FPlatformEvent& Event);
+    // True when a widget took the pointer event, which the game then does not see.
+    bool RouteToWidgets(const FPlatformEvent& Event) const;
+    void ReloadLevel();
 
     std::unique_ptr<IPlatformBackend> Backend;
     FEngineSetup Setup;
@@ -55,4 +62,8 @@ private:
     UWorld* World = nullptr;
     bool bRunning = false;
     bool bQuitRequested = false;
+    bool bReloadRequested = false;
+    // What StartLevel was last asked for, for a reload.
+    std::string MapPath;
+    UClass* GameModeClass = nullptr;
 };

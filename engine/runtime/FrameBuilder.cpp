@@ -4,6 +4,7 @@
 #include "paper2d/PaperTileLayer.h"
 #include "paper2d/PaperTileMapComponent.h"
 #include "paper2d/PaperTileSet.h"
+#include "ui/ViewportWidgets.h"
 #include "world/Actor.h"
 #include "world/DebugStrings.h"
 #include "world/PlayerController.h"
@@ -156,6 +157,11 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
     const APlayerController* Player = World != nullptr ? World->GetFirstPlayerController() : nullptr;
     const std::optional<FViewProjection> Projection =
         Player != nullptr ? Player->GetViewProjection() : std::nullopt;
+    // The widgets come after the scene whether or not there is a view of it.
+    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
+    {
+        Widgets->Paint(ViewportSize, Frame.Widgets);
+    }
     if (!Projection)
     {
         return Frame;

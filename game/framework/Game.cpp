@@ -14,6 +14,7 @@
 #include "game/framework/Background.h"
 #include "game/framework/Tilemap.h"
 #include "game/framework/VantorCamera.h"
+#include "game/services/UISystem.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "paper2d/PaperTileMapComponent.h"
 
@@ -30,6 +31,8 @@ AGame::AGame()
 {
     PrimaryActorTick.bCanEverTick = false;
 }
+
+AGame::~AGame() = default;
 
 bool AGame::HasSceneActors() const
 {
@@ -119,6 +122,7 @@ void AGame::InitGame()
     {
         return;
     }
+    UISystem = std::make_unique<FUISystem>(Data->GetUIData(), this);
     if (auto* Grid = Cast<UGridData_TilemapBased>(Data->GetGridData()))
     {
         TilemapGrid = std::make_shared<FTilemapGrid>(Grid, this, Tilemap.Get());
@@ -128,6 +132,11 @@ void AGame::InitGame()
 
 void AGame::StartGame()
 {
+    if (UISystem == nullptr)
+    {
+        return;
+    }
+    UISystem->CreateRootWidget();
     if (TilemapGrid == nullptr)
     {
         return;
