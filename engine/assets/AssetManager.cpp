@@ -3,6 +3,7 @@
 #include "assets/AssetPath.h"
 #include "assets/JsonFile.h"
 #include "assets/Texture2D.h"
+#include "core/AsciiCase.h"
 #include "core/Log.h"
 #include "core/PropertyReader.h"
 
@@ -10,21 +11,6 @@
 
 namespace
 {
-// Managers in the order they were made; the newest alive one is current. Tests replace managers in any
-// order, so each removes only itself.
-std::vector<FAssetManager*>& Managers()
-{
-    static std::vector<FAssetManager*> Stack;
-    return Stack;
-}
-
-std::string Lower(std::string_view Text)
-{
-    std::string Result(Text);
-    std::transform(Result.begin(), Result.end(), Result.begin(),
-                   [](unsigned char Character) { return static_cast<char>(std::tolower(Character)); });
-    return Result;
-}
 
 bool IsContentExtension(const std::string& Extension)
 {
@@ -50,7 +36,7 @@ std::string JoinLines(const std::vector<std::string>& Lines)
 bool IsLevel(const FJson& Json)
 {
     return Json.contains("Class") && Json["Class"].is_string() &&
-           Lower(Json["Class"].get<std::string>()) == Lower(FAssetManager::LevelClassPath);
+           ToLowerAscii(Json["Class"].get<std::string>()) == ToLowerAscii(FAssetManager::LevelClassPath);
 }
 } // namespace
 
@@ -112,7 +98,6 @@ private:
 
 FAssetManager::FAssetManager(std::filesystem::path InContentRoot) : ContentRoot(std::move(InContentRoot))
 {
-    Managers().push_back(this);
     RegisterLoader(".png", &UTexture2D::LoadPng);
     IndexContent();
 }
@@ -138,17 +123,11 @@ FAssetManager::~FAssetManager()
         UnregisterClass(Class);
         delete Class;
     }
-    std::erase(Managers(), this);
-}
-
-FAssetManager* FAssetManager::Get()
-{
-    return Managers().empty() ? nullptr : Managers().back();
 }
 
 void FAssetManager::RegisterLoader(std::string Extension, FFileAssetLoader Loader)
 {
-    Loaders[Lower(Extension)] = std::move(Loader);
+    Loaders[ToLowerAscii(Extension)] = std::move(Loader);
 }
 
 void FAssetManager::IndexContent()
@@ -162,7 +141,7 @@ void FAssetManager::IndexContent()
     for (auto Entry = std::filesystem::recursive_directory_iterator(ContentRoot, Failure);
          !Failure && Entry != std::filesystem::recursive_directory_iterator(); Entry.increment(Failure))
     {
-        const std::string Extension = Lower(Entry->path().extension().string());
+        const std::string Extension = ToLowerAscii(Entry->path().extension().string());
         if (!Entry->is_regular_file(Failure) || !IsContentExtension(Extension))
         {
             continue;
@@ -170,7 +149,7 @@ void FAssetManager::IndexContent()
         std::filesystem::path Stem = Entry->path().lexically_relative(ContentRoot);
         Stem.replace_extension();
         const std::string Package = "/Game/" + Stem.generic_string();
-        auto [Found, bAdded] = Files.try_emplace(Lower(Package), FContentFile{Entry->path(), Package});
+        auto [Found, bAdded] = Files.try_emplace(ToLowerAscii(Package), FContentFile{Entry->path(), Package});
         if (!bAdded)
         {
             Found->second.bAmbiguous = true;
@@ -190,7 +169,7 @@ std::filesystem::path FAssetManager::FindFile(std::string_view Path) const
     {
         return {};
     }
-    const auto Found = Files.find(Lower(Parsed->Package));
+    const auto Found = Files.find(ToLowerAscii(Parsed->Package));
     return Found == Files.end() || Found->second.bAmbiguous ? std::filesystem::path() : Found->second.File;
 }
 
@@ -229,7 +208,7 @@ UObject* FAssetManager::FindObject(std::string_view Path) const
     {
         return nullptr;
     }
-    const auto Found = Objects.find(Lower(Parsed->Package));
+    const auto Found = Objects.find(ToLowerAscii(Parsed->Package));
     return Found == Objects.end() ? nullptr : Found->second;
 }
 
@@ -255,7 +234,7 @@ std::nullptr_t FAssetManager::Refuse(const std::string& Key, std::string Reason,
 void FAssetManager::ReportOnce(std::string_view What, std::string_view Path, const std::string& Error)
 {
     const std::optional<FAssetPath> Parsed = ParseAssetPath(Path);
-    const auto Found = Parsed ? Refused.find(Lower(Parsed->Package)) : Refused.end();
+    const auto Found = Parsed ? Refused.find(ToLowerAscii(Parsed->Package)) : Refused.end();
     if (Found != Refused.end())
     {
         if (Found->second.bReported)
@@ -279,7 +258,7 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
         *Error = "a /Script/ path names a class, not an asset";
         return nullptr;
     }
-    const std::string Key = Lower(Parsed->Package);
+    const std::string Key = ToLowerAscii(Parsed->Package);
     if (const auto Found = Objects.find(Key); Found != Objects.end())
     {
         return Found->second;
@@ -294,12 +273,12 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
     {
         return Refuse(Key, *Error, Error);
     }
-    if (Lower(Parsed->Object) != Lower(LastPart(Parsed->Package)))
+    if (ToLowerAscii(Parsed->Object) != ToLowerAscii(LastPart(Parsed->Package)))
     {
         return Refuse(
             Key, Format("the package holds '{}', not '{}'", LastPart(Entry->Package), Parsed->Object), Error);
     }
-    const std::string Extension = Lower(Entry->File.extension().string());
+    const std::string Extension = ToLowerAscii(Entry->File.extension().string());
     if (Extension == ".json")
     {
         FJson Json;
@@ -414,14 +393,14 @@ UClass* FAssetManager::BeginClass(std::string_view Path, std::string* Error)
     {
         return Registered;
     }
-    const std::string Key = Lower(Parsed->Package);
+    const std::string Key = ToLowerAscii(Parsed->Package);
     if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         *Error = Found->second.Reason;
         return nullptr;
     }
     const std::string ClassName = LastPart(Parsed->Package) + "_C";
-    if (Lower(Parsed->Object) != Lower(ClassName))
+    if (ToLowerAscii(Parsed->Object) != ToLowerAscii(ClassName))
     {
         *Error = Format("'{}' is not a class path (a class asset is named {}.{})", Path, Parsed->Package,
                         ClassName);
@@ -535,7 +514,7 @@ void FAssetManager::FinishPending()
 std::vector<UObject*> FAssetManager::LoadAllAssets(std::string_view Root)
 {
     std::vector<std::pair<std::string, const FContentFile*>> Entries;
-    const std::string Prefix = Lower(Root);
+    const std::string Prefix = ToLowerAscii(Root);
     for (const auto& [Key, Entry] : Files)
     {
         if (Key.starts_with(Prefix))
@@ -561,7 +540,7 @@ UObject* FAssetManager::PreloadEntry(const std::string& Key, const FContentFile&
     const bool bUnread = !Objects.contains(Key) && !Classes.contains(Key) && !Refused.contains(Key);
     FJson Json;
     std::string Error;
-    if (bUnread && !Entry.bAmbiguous && Lower(Entry.File.extension().string()) == ".json" &&
+    if (bUnread && !Entry.bAmbiguous && ToLowerAscii(Entry.File.extension().string()) == ".json" &&
         ReadJsonFile(Entry, &Json, &Error))
     {
         if (IsLevel(Json))

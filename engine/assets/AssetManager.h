@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Class.h"
+#include "core/CurrentInstance.h"
 
 #include "core/Json.h"
 
@@ -21,16 +22,12 @@ using FFileAssetLoader = std::function<UObject*(const std::filesystem::path& Fil
 // and its object made, then its properties are read; references met while reading only start the
 // referenced asset's first phase. So assets that refer to each other, in a cycle or not, load without
 // recursion, and a bad file is refused before anything can point at it.
-class FAssetManager
+class FAssetManager : public TCurrentInstance<FAssetManager>
 {
 public:
     // Mounts ContentRoot and becomes the current manager until destroyed or until a newer one is made.
     explicit FAssetManager(std::filesystem::path ContentRoot);
     ~FAssetManager();
-    FAssetManager(const FAssetManager&) = delete;
-    FAssetManager& operator=(const FAssetManager&) = delete;
-
-    static FAssetManager* Get();
 
     // Extension with its dot: ".png".
     void RegisterLoader(std::string Extension, FFileAssetLoader Loader);

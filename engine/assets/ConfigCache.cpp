@@ -1,6 +1,7 @@
 #include "assets/ConfigCache.h"
 
 #include "assets/DeveloperSettings.h"
+#include "core/AsciiCase.h"
 #include "core/Log.h"
 
 #include <algorithm>
@@ -9,20 +10,6 @@
 
 namespace
 {
-// Configurations in the order they were made; the newest alive one is current.
-std::vector<FConfigCache*>& Configs()
-{
-    static std::vector<FConfigCache*> Stack;
-    return Stack;
-}
-
-std::string Lower(std::string_view Text)
-{
-    std::string Result(Text);
-    std::transform(Result.begin(), Result.end(), Result.begin(),
-                   [](unsigned char Character) { return static_cast<char>(std::tolower(Character)); });
-    return Result;
-}
 
 std::string_view Trim(std::string_view Text)
 {
@@ -37,13 +24,12 @@ std::string_view Trim(std::string_view Text)
 
 bool SameKey(std::string_view A, std::string_view B)
 {
-    return Lower(A) == Lower(B);
+    return ToLowerAscii(A) == ToLowerAscii(B);
 }
 } // namespace
 
 FConfigCache::FConfigCache(const std::filesystem::path& Folder)
 {
-    Configs().push_back(this);
     std::error_code Failure;
     const auto Entries = Folder.empty() ? std::filesystem::directory_iterator()
                                         : std::filesystem::directory_iterator(Folder, Failure);
@@ -69,18 +55,14 @@ FConfigCache::FConfigCache(const std::filesystem::path& Folder)
 
 FConfigCache::~FConfigCache()
 {
-    std::erase(Configs(), this);
+    // The settings read the configuration that is current once this one is gone.
+    StopBeingCurrent();
     UDeveloperSettings::ReloadAllDefaults();
-}
-
-FConfigCache* FConfigCache::Get()
-{
-    return Configs().empty() ? nullptr : Configs().back();
 }
 
 void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text, std::string_view Source)
 {
-    auto& Sections = Files[Lower(ConfigName)];
+    auto& Sections = Files[ToLowerAscii(ConfigName)];
     Sections.clear();
     FSection* Section = nullptr;
     std::istringstream Lines{std::string(Text)};
@@ -100,7 +82,7 @@ void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text,
                 Section = nullptr;
                 continue;
             }
-            Section = &Sections[Lower(Trim(Line.substr(1, Line.size() - 2)))];
+            Section = &Sections[ToLowerAscii(Trim(Line.substr(1, Line.size() - 2)))];
             continue;
         }
         const size_t Equals = Line.find('=');
@@ -139,12 +121,12 @@ void FConfigCache::ParseText(std::string_view ConfigName, std::string_view Text,
 const FConfigCache::FSection* FConfigCache::FindSection(std::string_view ConfigName,
                                                         std::string_view Section) const
 {
-    const auto File = Files.find(Lower(ConfigName));
+    const auto File = Files.find(ToLowerAscii(ConfigName));
     if (File == Files.end())
     {
         return nullptr;
     }
-    const auto Found = File->second.find(Lower(Section));
+    const auto Found = File->second.find(ToLowerAscii(Section));
     return Found == File->second.end() ? nullptr : &Found->second;
 }
 

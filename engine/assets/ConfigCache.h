@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CurrentInstance.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,17 +11,13 @@
 // The project configuration: config/Default<Name>.ini for every configuration name ("Engine", "Game",
 // "Input"). Sections and keys keep the case they were written with but are looked up without regard
 // to case. A key may hold several values ("+Key=Value" lines add to a list).
-class FConfigCache
+class FConfigCache : public TCurrentInstance<FConfigCache>
 {
 public:
     // Reads every Default*.ini of Folder (none for an empty path) and becomes the current configuration
     // until destroyed.
     explicit FConfigCache(const std::filesystem::path& Folder = {});
     ~FConfigCache();
-    FConfigCache(const FConfigCache&) = delete;
-    FConfigCache& operator=(const FConfigCache&) = delete;
-
-    static FConfigCache* Get();
 
     // Adds or replaces the text of one configuration (tests, and files read by the constructor).
     void ParseText(std::string_view ConfigName, std::string_view Text, std::string_view Source);

@@ -19,8 +19,8 @@ struct FTextureRegion
 // the right and y downwards.
 struct FDrawQuad
 {
-    // The PNG file to draw; empty for a rectangle of Tint alone.
-    std::string TextureFile;
+    // Into FFrameDescription::TextureFiles; INDEX_NONE for a rectangle of Tint alone.
+    int32 Texture = INDEX_NONE;
     FTextureRegion Source;
     // The destination rectangle before rotation.
     FVector2D ScreenMin;
@@ -57,6 +57,8 @@ struct FFrameDescription
 {
     FIntPoint ViewportSize;
     FLinearColor ClearColor{0.f, 0.f, 0.f, 1.f};
+    // The PNG files the quads draw, each once: a frame names a few textures many times.
+    std::vector<std::string> TextureFiles;
     std::vector<FDrawQuad> Quads;
     std::vector<FDrawText> Texts;
     // Quads and texts interleaved, so that a widget drawn over another covers its texts as well.

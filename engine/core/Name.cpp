@@ -1,5 +1,7 @@
 #include "core/Name.h"
 
+#include "core/AsciiCase.h"
+
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -28,18 +30,6 @@ FNameTable& Table()
     return Instance;
 }
 
-std::string Fold(std::string_view Text)
-{
-    std::string Folded(Text);
-    for (char& Character : Folded)
-    {
-        if (Character >= 'A' && Character <= 'Z')
-        {
-            Character = static_cast<char>(Character - 'A' + 'a');
-        }
-    }
-    return Folded;
-}
 } // namespace
 
 FName::FName(std::string_view Text)
@@ -54,7 +44,7 @@ FName::FName(std::string_view Text)
     DisplayIndex = static_cast<uint32>(Names.Displays.size());
     Names.Displays.emplace_back(Text);
     Names.DisplayByText.emplace(Names.Displays.back(), DisplayIndex);
-    ComparisonIndex = Names.ComparisonByFolded.try_emplace(Fold(Text), DisplayIndex).first->second;
+    ComparisonIndex = Names.ComparisonByFolded.try_emplace(ToLowerAscii(Text), DisplayIndex).first->second;
     Names.ComparisonOfDisplay.push_back(ComparisonIndex);
 }
 

@@ -24,6 +24,18 @@ struct FSortedQuad
     FDrawQuad Quad;
 };
 
+// Where a layer's tiles land on screen: tile (x, y) has its top-left corner at Origin + x Across + y Down.
+struct FTileGrid
+{
+    FVector2D Origin;
+    FVector2D Across;
+    FVector2D Down;
+    FVector2D Corner(int32 X, int32 Y) const
+    {
+        return Origin + Across * static_cast<float>(X) + Down * static_cast<float>(Y);
+    }
+};
+
 class FFrameBuilder
 {
 public:
@@ -73,7 +85,7 @@ private:
             return;
         }
         FDrawQuad Quad;
-        Quad.TextureFile = Texture->GetSourceFile().string();
+        Quad.Texture = TextureIndex(*Texture);
         Place(Quad, Bounds.Min, Bounds.Max);
         Quad.Tint = Sprite.GetSpriteColor();
         Quads.push_back(
@@ -87,6 +99,7 @@ private:
         {
             return;
         }
+        // Layers of one map are drawn in the editor's order, bottom layer first.
         const float Depth = Component.GetComponentLocation().Y;
         for (int32 LayerIndex = 0; LayerIndex < static_cast<int32>(Map->GetTileLayers().size()); ++LayerIndex)
         {
@@ -95,17 +108,25 @@ private:
             {
                 continue;
             }
+            // Placing and projecting are both affine, so a tile's screen corners follow from three
+            // projected points: one projection per layer instead of two per tile.
+            const FVector2D Origin =
+                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 0, LayerIndex, true));
+            const FTileGrid Grid{
+                Origin,
+                Projection.WorldToScreen(Component.GetTileCornerPosition(1, 0, LayerIndex, true)) - Origin,
+                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin};
             for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
             {
                 for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
                 {
-                    AddTile(Component, Layer, LayerIndex, X, Y, Depth);
+                    AddTile(Component, Layer, Grid, X, Y, Depth + LayerIndex * 1e-3f);
                 }
             }
         }
     }
 
-    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, int32 LayerIndex,
+    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, const FTileGrid& Grid,
                  int32 X, int32 Y, float Depth)
     {
         const FPaperTileInfo Tile = Layer.GetCell(X, Y);
@@ -116,12 +137,10 @@ private:
             return;
         }
         FDrawQuad Quad;
-        Quad.TextureFile = Tile.TileSet->GetTileSheetTexture()->GetSourceFile().string();
+        Quad.Texture = TextureIndex(*Tile.TileSet->GetTileSheetTexture());
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
-        const FVector TopLeft = Component.GetTileCornerPosition(X, Y, LayerIndex, true);
-        const FVector BottomRight = Component.GetTileCornerPosition(X + 1, Y + 1, LayerIndex, true);
-        Quad.ScreenMin = Projection.WorldToScreen(TopLeft);
-        Quad.ScreenMax = Projection.WorldToScreen(BottomRight);
+        Quad.ScreenMin = Grid.Corner(X, Y);
+        Quad.ScreenMax = Grid.Corner(X + 1, Y + 1);
         // The editor's diagonal flip mirrors a tile across its main diagonal: a quarter turn clockwise
         // after a vertical flip, with the other two flips trading axes.
         const bool bHorizontal = Tile.HasFlag(PaperTileFlipHorizontal);
@@ -138,14 +157,28 @@ private:
             Quad.bFlipVertical = bVertical;
         }
         Quad.Tint.A = Layer.GetOpacity();
-        // Layers of one map are drawn in the editor's order, bottom layer first.
-        Quads.push_back(
-            {Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f, std::move(Quad)});
+        Quads.push_back({Component.GetTranslucentSortPriority(), Depth, std::move(Quad)});
+    }
+
+    // A frame shows a few textures many times; each is named in the frame once.
+    int32 TextureIndex(const UTexture2D& Texture)
+    {
+        for (size_t Index = 0; Index < Textures.size(); ++Index)
+        {
+            if (Textures[Index] == &Texture)
+            {
+                return static_cast<int32>(Index);
+            }
+        }
+        Textures.push_back(&Texture);
+        Frame.TextureFiles.push_back(Texture.GetSourceFile().string());
+        return static_cast<int32>(Textures.size() - 1);
     }
 
     const FViewProjection& Projection;
     FFrameDescription& Frame;
     std::vector<FSortedQuad> Quads;
+    std::vector<const UTexture2D*> Textures;
 };
 } // namespace
 

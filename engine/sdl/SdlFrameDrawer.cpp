@@ -42,7 +42,7 @@ void FSdlFrameDrawer::Draw(const FFrameDescription& Frame)
     SDL_RenderClear(Renderer);
     for (const FDrawQuad& Quad : Frame.Quads)
     {
-        DrawQuad(Quad);
+        DrawQuad(Frame, Quad);
     }
     for (const FDrawText& Text : Frame.Texts)
     {
@@ -61,10 +61,13 @@ void FSdlFrameDrawer::Draw(const FFrameDescription& Frame)
     }
 }
 
-void FSdlFrameDrawer::DrawQuad(const FDrawQuad& Quad)
+void FSdlFrameDrawer::DrawQuad(const FFrameDescription& Frame, const FDrawQuad& Quad)
 {
-    const bool bSolid = Quad.TextureFile.empty();
-    SDL_Texture* Texture = bSolid ? White.get() : Textures.Find(Quad.TextureFile);
+    const bool bSolid = Quad.Texture == INDEX_NONE;
+    const bool bKnown = Quad.Texture >= 0 && Quad.Texture < static_cast<int32>(Frame.TextureFiles.size());
+    SDL_Texture* Texture = bSolid   ? White.get()
+                           : bKnown ? Textures.Find(Frame.TextureFiles[Quad.Texture])
+                                    : nullptr;
     const SDL_FRect Destination{Quad.ScreenMin.X, Quad.ScreenMin.Y, Quad.ScreenMax.X - Quad.ScreenMin.X,
                                 Quad.ScreenMax.Y - Quad.ScreenMin.Y};
     if (Texture == nullptr || !IsFinite(Quad.ScreenMin) || !IsFinite(Quad.ScreenMax) ||

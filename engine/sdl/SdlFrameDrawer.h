@@ -18,7 +18,7 @@ public:
     void Draw(const FFrameDescription& Frame);
 
 private:
-    void DrawQuad(const FDrawQuad& Quad);
+    void DrawQuad(const FFrameDescription& Frame, const FDrawQuad& Quad);
 
     SDL_Renderer* Renderer;
     FSdlTextureCache Textures;

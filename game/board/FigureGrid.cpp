@@ -57,7 +57,8 @@ std::vector<AFigure*> FFigureGrid::Collect(FVisit&& VisitCells, const AFigure* E
     return Found;
 }
 
-std::vector<AFigure*> FFigureGrid::GetFiguresInSquare(AFigure* Figure, int32 Radius) const
+std::vector<AFigure*> FFigureGrid::SquareAround(AFigure* Figure, int32 Radius, bool bWithCorners,
+                                                bool bExcludeGiven) const
 {
     const FIntPoint* Centre = Figures.Find(Figure);
     if (Centre == nullptr || Radius <= 0)
@@ -72,36 +73,24 @@ std::vector<AFigure*> FFigureGrid::GetFiguresInSquare(AFigure* Figure, int32 Rad
             {
                 for (int32 Y = C.Y - Radius; Y <= C.Y + Radius; ++Y)
                 {
-                    Visit(FIntPoint(X, Y));
-                }
-            }
-        },
-        GetFigureAt(C, Figures));
-}
-
-std::vector<AFigure*> FFigureGrid::GetFiguresInSquareNoCorners(AFigure* Figure, int32 Radius) const
-{
-    const FIntPoint* Centre = Figures.Find(Figure);
-    if (Centre == nullptr || Radius <= 0)
-    {
-        return {};
-    }
-    const FIntPoint C = *Centre;
-    return Collect(
-        [&](auto&& Visit)
-        {
-            for (int32 X = C.X - Radius; X <= C.X + Radius; ++X)
-            {
-                for (int32 Y = C.Y - Radius; Y <= C.Y + Radius; ++Y)
-                {
-                    if (FMath::Abs(X - C.X) != Radius || FMath::Abs(Y - C.Y) != Radius)
+                    if (bWithCorners || FMath::Abs(X - C.X) != Radius || FMath::Abs(Y - C.Y) != Radius)
                     {
                         Visit(FIntPoint(X, Y));
                     }
                 }
             }
         },
-        Figure);
+        bExcludeGiven ? Figure : GetFigureAt(C, Figures));
+}
+
+std::vector<AFigure*> FFigureGrid::GetFiguresInSquare(AFigure* Figure, int32 Radius) const
+{
+    return SquareAround(Figure, Radius, true, false);
+}
+
+std::vector<AFigure*> FFigureGrid::GetFiguresInSquareNoCorners(AFigure* Figure, int32 Radius) const
+{
+    return SquareAround(Figure, Radius, false, true);
 }
 
 std::vector<AFigure*> FFigureGrid::GetFiguresInCross(FIntPoint Cell, int32 Radius) const

@@ -52,6 +52,9 @@ public:
 private:
     template <class FVisit> std::vector<AFigure*> Collect(FVisit&& VisitCells, const AFigure* Excluded) const;
     bool IsIdle(const AFigure* Figure) const;
+    // The square leaves out the figure at its centre cell, or (bExcludeGiven) the given figure.
+    std::vector<AFigure*> SquareAround(AFigure* Figure, int32 Radius, bool bWithCorners,
+                                       bool bExcludeGiven) const;
     UFigureData* DrawKindWithoutRun(FIntPoint Cell, int32 MatchValue) const;
 };
 

@@ -50,7 +50,8 @@ FJson DescribeBoard(const AGame& Game)
         FJson Entry = {{"cell", {Cell.X, Cell.Y}},
                        {"state", Value.State == ECellState::Free ? "Free" : "Blocked"},
                        {"location", Vector(Value.Location)}};
-        const AFigure* Figure = Figures != nullptr ? FFigureGrid::GetFigureAt(Cell, Figures->Figures) : nullptr;
+        const AFigure* Figure =
+            Figures != nullptr ? FFigureGrid::GetFigureAt(Cell, Figures->Figures) : nullptr;
         Entry["figure"] = Figure != nullptr ? DescribeFigure(*Figure) : FJson();
         Cells.push_back(std::move(Entry));
     }
@@ -63,12 +64,14 @@ FJson DescribeBoard(const AGame& Game)
 FJson DescribeWorldState(const UWorld& World)
 {
     FJson State = {{"time", World.GetTimeSeconds()}, {"paused", World.IsPaused()}, {"board", nullptr}};
-    World.ForEachActor<AGame>([&](AGame* Game) {
-        if (State["board"].is_null())
+    World.ForEachActor<AGame>(
+        [&](AGame* Game)
         {
-            State["board"] = DescribeBoard(*Game);
-        }
-    });
+            if (State["board"].is_null())
+            {
+                State["board"] = DescribeBoard(*Game);
+            }
+        });
     return State;
 }
 

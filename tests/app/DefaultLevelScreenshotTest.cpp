@@ -42,7 +42,8 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
     FTempFolder Folder;
     const std::filesystem::path File = Folder.Path() / "shot.png";
     {
-        const std::unique_ptr<FSdlOffscreenRenderer> Renderer = FSdlOffscreenRenderer::Create(Frame.ViewportSize);
+        const std::unique_ptr<FSdlOffscreenRenderer> Renderer =
+            FSdlOffscreenRenderer::Create(Frame.ViewportSize);
         ASSERT_NE(Renderer, nullptr);
         Renderer->Draw(Frame);
         ASSERT_TRUE(Renderer->SavePng(File));

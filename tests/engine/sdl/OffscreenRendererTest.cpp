@@ -34,10 +34,15 @@ int CountRecords(const FLogCapture& Log, std::string_view Text)
                                           { return Record.Message.find(Text) != std::string::npos; }));
 }
 
-FDrawQuad Quad(std::string TextureFile, FVector2D Min, FVector2D Max)
+// A quad of the texture in File (none when empty), its file named in the frame.
+FDrawQuad Quad(FFrameDescription& Frame, const std::string& File, FVector2D Min, FVector2D Max)
 {
     FDrawQuad Result;
-    Result.TextureFile = std::move(TextureFile);
+    if (!File.empty())
+    {
+        Result.Texture = static_cast<int32>(Frame.TextureFiles.size());
+        Frame.TextureFiles.push_back(File);
+    }
     Result.ScreenMin = Min;
     Result.ScreenMax = Max;
     return Result;
@@ -110,18 +115,18 @@ protected:
 TEST_F(FOffscreenRendererTest, DrawsQuadsInOrderThenTexts)
 {
     const std::string Halves = WriteHalvesTexture();
-    Frame.Quads.push_back(Quad(Halves, {10, 10}, {42, 42}));
-    FDrawQuad& Flipped = Frame.Quads.emplace_back(Quad(Halves, {50, 10}, {82, 42}));
+    Frame.Quads.push_back(Quad(Frame, Halves, {10, 10}, {42, 42}));
+    FDrawQuad& Flipped = Frame.Quads.emplace_back(Quad(Frame, Halves, {50, 10}, {82, 42}));
     Flipped.bFlipHorizontal = true;
-    FDrawQuad& Turned = Frame.Quads.emplace_back(Quad(Halves, {90, 10}, {122, 42}));
+    FDrawQuad& Turned = Frame.Quads.emplace_back(Quad(Frame, Halves, {90, 10}, {122, 42}));
     Turned.RotationDegrees = 90.f;
-    FDrawQuad& Region = Frame.Quads.emplace_back(Quad(Halves, {170, 10}, {190, 30}));
+    FDrawQuad& Region = Frame.Quads.emplace_back(Quad(Frame, Halves, {170, 10}, {190, 30}));
     Region.Source = {0, 0, 4, 8};
     Region.Tint = {0.5f, 1.f, 1.f, 1.f};
-    FDrawQuad& Solid = Frame.Quads.emplace_back(Quad("", {130, 10}, {162, 42}));
+    FDrawQuad& Solid = Frame.Quads.emplace_back(Quad(Frame, "", {130, 10}, {162, 42}));
     Solid.Tint = {0.f, 1.f, 0.f, 0.5f};
     // Drawn after the first quad, so it covers that quad's right half.
-    FDrawQuad& Cover = Frame.Quads.emplace_back(Quad("", {36, 10}, {42, 42}));
+    FDrawQuad& Cover = Frame.Quads.emplace_back(Quad(Frame, "", {36, 10}, {42, 42}));
     Cover.Tint = {1.f, 1.f, 0.f, 1.f};
     FDrawText& Text = Frame.Texts.emplace_back();
     Text.Text = "Pellmar";
@@ -168,8 +173,8 @@ TEST_F(FOffscreenRendererTest, DrawsQuadsInOrderThenTexts)
 TEST_F(FOffscreenRendererTest, ReportsAMissingTextureOnceAndDrawsTheRest)
 {
     const std::string Missing = (Folder.Path() / "missing.png").string();
-    Frame.Quads.push_back(Quad(Missing, {10, 10}, {50, 50}));
-    FDrawQuad& Solid = Frame.Quads.emplace_back(Quad("", {60, 10}, {100, 50}));
+    Frame.Quads.push_back(Quad(Frame, Missing, {10, 10}, {50, 50}));
+    FDrawQuad& Solid = Frame.Quads.emplace_back(Quad(Frame, "", {60, 10}, {100, 50}));
     Solid.Tint = {0.f, 0.f, 1.f, 1.f};
     FLogCapture Log;
     Renderer->Draw(Frame);

@@ -13,7 +13,8 @@ TEST(VantorCamera, SizesItsViewFromTheResolutionOfTheUserSettings)
         FIntPoint Resolution;
         float OrthoWidth;
     };
-    const FCase Cases[] = {{{1920, 1080}, 1920.f}, {{2560, 1080}, 2560.f}, {{1080, 1920}, 607.5f}, {{0, 0}, 1920.f}};
+    const FCase Cases[] = {
+        {{1920, 1080}, 1920.f}, {{2560, 1080}, 2560.f}, {{1080, 1920}, 607.5f}, {{0, 0}, 1920.f}};
     for (const FCase& Case : Cases)
     {
         UGameUserSettings::GetGameUserSettings()->SetScreenResolution(Case.Resolution);

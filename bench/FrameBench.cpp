@@ -1,0 +1,65 @@
+#include "backend/HeadlessBackend.h"
+#include "core/Log.h"
+#include "runtime/Engine.h"
+#include "runtime/FrameBuilder.h"
+#include "world/PlayerController.h"
+#include "world/World.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+// The project's own level, started once for all benchmarks of this program.
+FEngine& DefaultLevel()
+{
+    static FEngine* Engine = []
+    {
+        SetVerboseLogging(false);
+        const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+        auto* Started = new FEngine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
+                                    {Project / "content", Project / "config"});
+        Started->Start();
+        return Started;
+    }();
+    return *Engine;
+}
+
+void EngineTick(benchmark::State& State)
+{
+    FEngine& Engine = DefaultLevel();
+    for (auto _ : State)
+    {
+        Engine.Tick();
+    }
+}
+BENCHMARK(EngineTick);
+
+void BuildFrame(benchmark::State& State)
+{
+    FEngine& Engine = DefaultLevel();
+    size_t Quads = 0;
+    for (auto _ : State)
+    {
+        const FFrameDescription Frame = BuildFrameDescription(Engine.GetWorld(), {1920, 1080});
+        Quads = Frame.Quads.size();
+        benchmark::DoNotOptimize(Quads);
+    }
+    State.counters["quads"] = static_cast<double>(Quads);
+}
+BENCHMARK(BuildFrame);
+
+void PointerTrace(benchmark::State& State)
+{
+    FEngine& Engine = DefaultLevel();
+    const APlayerController* Player = Engine.GetWorld()->GetFirstPlayerController();
+    for (auto _ : State)
+    {
+        FVector Origin;
+        FVector Direction;
+        benchmark::DoNotOptimize(Player->DeprojectScreenPositionToWorld(960.f, 540.f, Origin, Direction));
+    }
+}
+BENCHMARK(PointerTrace);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,80 @@
+#include "assets/AssetManager.h"
+#include "paper2d/MaterialInstanceDynamic.h"
+#include "paper2d/PaperSpriteComponent.h"
+#include "runtime/FrameBuilder.h"
+#include "support/TempFolder.h"
+#include "world/CameraActor.h"
+#include "world/CameraComponent.h"
+#include "world/GameInstance.h"
+#include "world/GameViewportClient.h"
+#include "world/PlayerController.h"
+#include "world/World.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string Png(uint8 Size)
+{
+    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0,    0,   0,   Size, 0, 0, 0, Size};
+    return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
+}
+} // namespace
+
+TEST(FrameBuilder, DrawsByPriorityThenDepthThenSpawnOrder)
+{
+    FTempFolder Content;
+    Content.Write("T_A.png", Png(40));
+    Content.Write("T_B.png", Png(20));
+    FAssetManager Assets(Content.Path());
+    auto* Instance = NewObject<UGameInstance>();
+    Instance->Init();
+    Instance->GetGameViewportClient()->GetGameViewport()->SetSizeXY({1920, 1080});
+    auto* World = NewObject<UWorld>();
+    World->SetGameInstance(Instance);
+    World->SetupGameMode(nullptr);
+    World->BeginPlay();
+    auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
+                                                  FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
+    Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
+    Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
+    Camera->GetCameraComponent()->SetConstraintAspectRatio(false);
+    World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
+
+    // (name, texture, priority, depth): spawned in this order.
+    const std::tuple<const char*, const char*, int32, float> Sprites[] = {
+        {"front", "/Game/T_A", 3, 4000.f}, {"back", "/Game/T_B", 0, 1000.f}, {"near", "/Game/T_A", 3, 5000.f},
+        {"tie", "/Game/T_B", 3, 4000.f},   {"hidden", "/Game/T_B", 9, 0.f}};
+    for (const auto& [Name, Texture, Priority, Depth] : Sprites)
+    {
+        auto* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), FTransform(), {FName(Name)});
+        auto* Sprite = NewObject<UPaperSpriteComponent>(Actor, nullptr, "Sprite");
+        Actor->SetRootComponent(Sprite);
+        Actor->SetActorLocation({static_cast<float>(Priority) * 10.f, Depth, 0.f});
+        auto* Material = UMaterialInstanceDynamic::Create(nullptr, Actor);
+        Material->SetTextureParameterValue("Texture", Assets.LoadObject<UTexture2D>(Texture));
+        Sprite->SetMaterial(0, Material);
+        Sprite->SetTranslucentSortPriority(Priority);
+        Actor->SetActorHiddenInGame(std::string_view(Name) == "hidden");
+    }
+
+    const FFrameDescription Frame = BuildFrameDescription(World, {1920, 1080});
+    ASSERT_EQ(Frame.Quads.size(), 4u) << "a hidden actor is not drawn";
+    std::vector<float> Lefts;
+    for (const FDrawQuad& Quad : Frame.Quads)
+    {
+        Lefts.push_back(Quad.ScreenMin.X);
+    }
+    // back (priority 0), then at priority 3: front and tie share depth 4000 and keep spawn order, near last.
+    EXPECT_EQ(Lefts, (std::vector<float>{960 - 10, 960 + 30 - 20, 960 + 30 - 10, 960 + 30 - 20}));
+    EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
+    EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
+    EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+
+    World->CleanupWorld();
+    World->MarkPendingKill();
+    Instance->Shutdown();
+    Instance->MarkPendingKill();
+    CollectGarbage();
+}
