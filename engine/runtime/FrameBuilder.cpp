@@ -180,6 +180,15 @@ private:
     std::vector<FSortedQuad> Quads;
     std::vector<const UTexture2D*> Textures;
 };
+// The widgets come after the scene, whether or not there is a view of it, and after the scene has named
+// its textures.
+void AddWidgets(UWorld* World, FFrameDescription& Frame)
+{
+    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
+    {
+        Widgets->Paint(Frame);
+    }
+}
 } // namespace
 
 FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
@@ -190,13 +199,9 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
     const APlayerController* Player = World != nullptr ? World->GetFirstPlayerController() : nullptr;
     const std::optional<FViewProjection> Projection =
         Player != nullptr ? Player->GetViewProjection() : std::nullopt;
-    // The widgets come after the scene whether or not there is a view of it.
-    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
-    {
-        Widgets->Paint(ViewportSize, Frame.Widgets);
-    }
     if (!Projection)
     {
+        AddWidgets(World, Frame);
         return Frame;
     }
     FFrameBuilder Builder(*Projection, Frame);
@@ -226,5 +231,6 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
                 {String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
         }
     }
+    AddWidgets(World, Frame);
     return Frame;
 }

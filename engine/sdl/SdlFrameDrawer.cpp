@@ -52,7 +52,7 @@ void FSdlFrameDrawer::Draw(const FFrameDescription& Frame)
     {
         if (const auto* Quad = std::get_if<FDrawQuad>(&Element))
         {
-            DrawQuad(*Quad);
+            DrawQuad(Frame, *Quad);
         }
         else
         {

@@ -25,13 +25,13 @@ bool UButton::NativeOnPointerUp(const FVector2D& Point)
     return true;
 }
 
-void UButton::NativePaint(std::vector<FDrawElement>& Elements)
+void UButton::NativePaint(FFrameDescription& Frame)
 {
-    FLinearColor Tint = !GetIsEnabled() ? FLinearColor(Style.Normal.R, Style.Normal.G, Style.Normal.B,
-                                                       Style.Normal.A * 0.4f)
-                        : bPressed      ? Style.Pressed
-                        : bHovered      ? Style.Hovered
-                                        : Style.Normal;
-    UImage::PaintBrush(GetCachedGeometry(), Style.Texture, Style.Margin, Tint, Elements);
-    Super::NativePaint(Elements);
+    FLinearColor Tint =
+        !GetIsEnabled() ? FLinearColor(Style.Normal.R, Style.Normal.G, Style.Normal.B, Style.Normal.A * 0.4f)
+        : bPressed      ? Style.Pressed
+        : bHovered      ? Style.Hovered
+                        : Style.Normal;
+    UImage::PaintBrush(GetCachedGeometry(), Style.Texture, Style.Margin, Tint, Frame);
+    Super::NativePaint(Frame);
 }

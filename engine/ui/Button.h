@@ -33,7 +33,7 @@ public:
     void NativeOnPointerLeave() override { bHovered = false; }
 
 protected:
-    void NativePaint(std::vector<FDrawElement>& Elements) override;
+    void NativePaint(FFrameDescription& Frame) override;
 
 private:
     FStyle Style;

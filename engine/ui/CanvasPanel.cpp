@@ -39,11 +39,11 @@ std::vector<UWidget*> UCanvasPanel::SortedChildren() const
     return Sorted;
 }
 
-void UCanvasPanel::NativePaint(std::vector<FDrawElement>& Elements)
+void UCanvasPanel::NativePaint(FFrameDescription& Frame)
 {
     for (UWidget* Child : SortedChildren())
     {
-        Child->Paint(Child->Slot.Arrange(GetCachedGeometry()), Elements);
+        Child->Paint(Child->Slot.Arrange(GetCachedGeometry()), Frame);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     const std::vector<UWidget*>& GetChildren() const { return Children; }
 
 protected:
-    void NativePaint(std::vector<FDrawElement>& Elements) override;
+    void NativePaint(FFrameDescription& Frame) override;
     void HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path) override;
 
 private:

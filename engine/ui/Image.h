@@ -26,10 +26,10 @@ public:
 
     // Appends the quads of a brush (Texture may be null) over Geometry.
     static void PaintBrush(const FWidgetGeometry& Geometry, const UTexture2D* Texture, int32 Margin,
-                           const FLinearColor& Tint, std::vector<FDrawElement>& Elements);
+                           const FLinearColor& Tint, FFrameDescription& Frame);
 
 protected:
-    void NativePaint(std::vector<FDrawElement>& Elements) override;
+    void NativePaint(FFrameDescription& Frame) override;
 
 private:
     UTexture2D* Texture = nullptr;

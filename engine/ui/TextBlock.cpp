@@ -3,7 +3,7 @@
 IMPLEMENT_CLASS(UTextBlock, "/Script/UMG.TextBlock")
 void UTextBlock::DescribeClass(TClassBuilder<UTextBlock>&) {}
 
-void UTextBlock::NativePaint(std::vector<FDrawElement>& Elements)
+void UTextBlock::NativePaint(FFrameDescription& Frame)
 {
     const FWidgetGeometry& Geometry = GetCachedGeometry();
     const float Across = Justify == ETextJustify::Left ? 0.f : Justify == ETextJustify::Center ? 0.5f : 1.f;
@@ -11,7 +11,8 @@ void UTextBlock::NativePaint(std::vector<FDrawElement>& Elements)
     Draw.Text = Text;
     Draw.PixelHeight = FontSize * Geometry.Scale;
     Draw.Alignment = {Across, 0.5f};
-    Draw.Position = {Geometry.Position.X + Geometry.Size.X * Across, Geometry.Position.Y + Geometry.Size.Y / 2.f};
+    Draw.Position = {Geometry.Position.X + Geometry.Size.X * Across,
+                     Geometry.Position.Y + Geometry.Size.Y / 2.f};
     Draw.Color = Color;
     if (!GetIsEnabled())
     {
@@ -23,7 +24,7 @@ void UTextBlock::NativePaint(std::vector<FDrawElement>& Elements)
         const float Offset = FontSize * Geometry.Scale / 16.f;
         Shadow.Position = Draw.Position + FVector2D(Offset, Offset);
         Shadow.Color = {0.f, 0.f, 0.f, Draw.Color.A * 0.6f};
-        Elements.emplace_back(std::move(Shadow));
+        Frame.Widgets.emplace_back(std::move(Shadow));
     }
-    Elements.emplace_back(std::move(Draw));
+    Frame.Widgets.emplace_back(std::move(Draw));
 }

@@ -28,7 +28,7 @@ public:
     void SetShadow(bool bInShadow) { bShadow = bInShadow; }
 
 protected:
-    void NativePaint(std::vector<FDrawElement>& Elements) override;
+    void NativePaint(FFrameDescription& Frame) override;
 
 private:
     std::string Text;

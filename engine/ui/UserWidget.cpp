@@ -61,9 +61,9 @@ bool UUserWidget::IsInViewport() const
     return Viewport != nullptr && Viewport->Contains(this);
 }
 
-void UUserWidget::NativePaint(std::vector<FDrawElement>& Elements)
+void UUserWidget::NativePaint(FFrameDescription& Frame)
 {
-    Root->Paint(Root->GetSlot().Arrange(GetCachedGeometry()), Elements);
+    Root->Paint(Root->GetSlot().Arrange(GetCachedGeometry()), Frame);
 }
 
 void UUserWidget::HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path)

@@ -31,7 +31,7 @@ public:
 protected:
     virtual void NativeConstruct() {}
 
-    void NativePaint(std::vector<FDrawElement>& Elements) override;
+    void NativePaint(FFrameDescription& Frame) override;
     void HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path) override;
 
 private:

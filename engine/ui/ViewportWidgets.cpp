@@ -57,15 +57,16 @@ std::vector<UUserWidget*> UViewportWidgets::SortedWidgets() const
     return Widgets;
 }
 
-void UViewportWidgets::Paint(FIntPoint ViewportSize, std::vector<FDrawElement>& Elements)
+void UViewportWidgets::Paint(FFrameDescription& Frame)
 {
     std::erase_if(Entries, [](const FEntry& Entry) { return !Entry.Widget.IsValid(); });
+    const FIntPoint ViewportSize = Frame.ViewportSize;
     const FWidgetGeometry Screen{{0.f, 0.f},
                                  {static_cast<float>(ViewportSize.X), static_cast<float>(ViewportSize.Y)},
                                  GetScale(ViewportSize)};
     for (UUserWidget* Widget : SortedWidgets())
     {
-        Widget->Paint(Screen, Elements);
+        Widget->Paint(Screen, Frame);
     }
 }
 
@@ -119,8 +120,8 @@ bool UViewportWidgets::RoutePointer(EPointerAction Action, const FVector2D& Posi
     }
     for (auto It = Path.rbegin(); It != Path.rend(); ++It)
     {
-        const bool bHandled =
-            Action == EPointerAction::Down ? (*It)->NativeOnPointerDown(Position) : (*It)->NativeOnPointerUp(Position);
+        const bool bHandled = Action == EPointerAction::Down ? (*It)->NativeOnPointerDown(Position)
+                                                             : (*It)->NativeOnPointerUp(Position);
         if (bHandled)
         {
             if (Action == EPointerAction::Down)

@@ -33,9 +33,9 @@ public:
     void Remove(const UUserWidget* Widget);
     bool Contains(const UUserWidget* Widget) const;
 
-    // Lays the widgets out over the whole viewport, lowest z-order first (equal ones in the order they
-    // were added), and appends what they show.
-    void Paint(FIntPoint ViewportSize, std::vector<FDrawElement>& Elements);
+    // Lays the widgets out over the frame's whole viewport, lowest z-order first (equal ones in the order
+    // they were added), and appends what they show.
+    void Paint(FFrameDescription& Frame);
 
     // Offers a pointer event at Position (viewport pixels) to the widgets as they were last laid out: the
     // top-most hit widget first, then its parents. A press that a widget takes captures the pointer for

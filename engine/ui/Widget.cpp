@@ -8,13 +8,13 @@ bool UWidget::IsVisible() const
     return Visibility != ESlateVisibility::Hidden && Visibility != ESlateVisibility::Collapsed;
 }
 
-void UWidget::Paint(const FWidgetGeometry& Allotted, std::vector<FDrawElement>& Elements)
+void UWidget::Paint(const FWidgetGeometry& Allotted, FFrameDescription& Frame)
 {
     Geometry = Allotted;
     bPainted = IsVisible();
     if (bPainted)
     {
-        NativePaint(Elements);
+        NativePaint(Frame);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     UWidget* GetParent() const { return Parent; }
 
     // Lays the widget out in Allotted and appends what it shows. Hidden and collapsed widgets add nothing.
-    void Paint(const FWidgetGeometry& Allotted, std::vector<FDrawElement>& Elements);
+    void Paint(const FWidgetGeometry& Allotted, FFrameDescription& Frame);
     const FWidgetGeometry& GetCachedGeometry() const { return Geometry; }
 
     // Appends the widgets under Point, outermost first, as the pointer can hit them; false when none is.
@@ -40,7 +40,7 @@ public:
     virtual void NativeOnPointerLeave() {}
 
 protected:
-    virtual void NativePaint(std::vector<FDrawElement>&) {}
+    virtual void NativePaint(FFrameDescription&) {}
     virtual void HitTestChildren(const FVector2D&, std::vector<UWidget*>&) {}
 
 private:

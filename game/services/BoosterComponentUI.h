@@ -6,7 +6,8 @@ class UBoosterUINotifier;
 
 class UObject;
 
-// A widget that shows the boosters: their uses, selection and the notifier that takes their clicks implements this; its events do nothing unless it overrides them.
+// A widget that shows the boosters: their uses, selection and the notifier that takes their clicks implements
+// this; its events do nothing unless it overrides them.
 class IBoosterComponentUI
 {
 public:
@@ -18,8 +19,8 @@ public:
     virtual void NotifyBoosterUsed(int32 /*Id*/, int32 /*NumLeft*/) {}
 };
 
-// Calls the events of IBoosterComponentUI on widgets held as plain objects; a widget without the interface gets
-// nothing.
+// Calls the events of IBoosterComponentUI on widgets held as plain objects; a widget without the interface
+// gets nothing.
 class UBoosterComponentUI
 {
 public:

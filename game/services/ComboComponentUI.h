@@ -4,7 +4,8 @@
 
 class UObject;
 
-// A widget that shows the current and the accumulated combo implements this; its events do nothing unless it overrides them.
+// A widget that shows the current and the accumulated combo implements this; its events do nothing unless it
+// overrides them.
 class IComboComponentUI
 {
 public:

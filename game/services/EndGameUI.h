@@ -4,7 +4,8 @@
 
 class UObject;
 
-// A widget that shows the end of the match: the medal (1 gold, 2 silver, 3 bronze, 0 none) and the final score implements this; its events do nothing unless it overrides them.
+// A widget that shows the end of the match: the medal (1 gold, 2 silver, 3 bronze, 0 none) and the final
+// score implements this; its events do nothing unless it overrides them.
 class IEndGameUI
 {
 public:

@@ -2,7 +2,8 @@
 
 class UObject;
 
-// A widget that shows the seconds left of the match implements this; its events do nothing unless it overrides them.
+// A widget that shows the seconds left of the match implements this; its events do nothing unless it
+// overrides them.
 class IFlowTimerComponentUI
 {
 public:
@@ -10,8 +11,8 @@ public:
     virtual void SetTime(float /*NewTime*/) {}
 };
 
-// Calls the events of IFlowTimerComponentUI on widgets held as plain objects; a widget without the interface gets
-// nothing.
+// Calls the events of IFlowTimerComponentUI on widgets held as plain objects; a widget without the interface
+// gets nothing.
 class UFlowTimerComponentUI
 {
 public:

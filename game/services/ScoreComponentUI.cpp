@@ -15,7 +15,8 @@ void UScoreComponentUI::Execute_InitScore(UObject* Widget, int32 Score)
     }
 }
 
-void UScoreComponentUI::Execute_InitScoreTargetResults(UObject* Widget, int32 Gold, int32 Silver, int32 Bronze)
+void UScoreComponentUI::Execute_InitScoreTargetResults(UObject* Widget, int32 Gold, int32 Silver,
+                                                       int32 Bronze)
 {
     if (auto* Native = GetWidgetInterface<IScoreComponentUI>(Widget))
     {
@@ -23,7 +24,8 @@ void UScoreComponentUI::Execute_InitScoreTargetResults(UObject* Widget, int32 Go
     }
 }
 
-void UScoreComponentUI::Execute_SetScore(UObject* Widget, int32 Score, int32 Delta, const FVector2D& ScreenPosition, EScoreChangeContext Context)
+void UScoreComponentUI::Execute_SetScore(UObject* Widget, int32 Score, int32 Delta,
+                                         const FVector2D& ScreenPosition, EScoreChangeContext Context)
 {
     if (auto* Native = GetWidgetInterface<IScoreComponentUI>(Widget))
     {

@@ -4,7 +4,8 @@
 
 class UObject;
 
-// A widget that shows where the board lies on screen implements this; its events do nothing unless it overrides them.
+// A widget that shows where the board lies on screen implements this; its events do nothing unless it
+// overrides them.
 class ITilemapUI
 {
 public:

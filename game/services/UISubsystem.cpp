@@ -10,7 +10,8 @@ void UUISubsystem::DescribeClass(TClassBuilder<UUISubsystem>&) {}
 void UUISubsystem::RegisterWidget(UUserWidget* InWidget)
 {
     if (InWidget == nullptr || InWidget->IsPendingKill() ||
-        std::any_of(Widgets.begin(), Widgets.end(), [InWidget](const auto& Entry) { return Entry.Get() == InWidget; }))
+        std::any_of(Widgets.begin(), Widgets.end(),
+                    [InWidget](const auto& Entry) { return Entry.Get() == InWidget; }))
     {
         return;
     }
