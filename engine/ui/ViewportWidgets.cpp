@@ -114,9 +114,11 @@ bool UViewportWidgets::RoutePointer(EPointerAction Action, const FVector2D& Posi
     }
     if (Action == EPointerAction::Up && Captured.IsValid())
     {
+        // The release of a press that a widget took is that widget's as well: the game saw no press.
         UWidget* Capturer = Captured.Get();
         Captured.Reset();
-        return Capturer->NativeOnPointerUp(Position);
+        Capturer->NativeOnPointerUp(Position);
+        return true;
     }
     for (auto It = Path.rbegin(); It != Path.rend(); ++It)
     {
