@@ -3,6 +3,7 @@
 #include "game/module/WorldStateReport.h"
 #include "runtime/Engine.h"
 #include "runtime/LaunchOptions.h"
+#include "runtime/QuitSignals.h"
 #include "sdl/SdlBackend.h"
 #include "sdl/SdlOffscreenRenderer.h"
 #include "sdl/WindowSizeFile.h"
@@ -41,6 +42,7 @@ int RunHeadless(const FLaunchOptions& Options)
     auto Backend = std::make_unique<FHeadlessBackend>(Options.FixedStep);
     const FHeadlessBackend& Headless = *Backend;
     FEngine Engine(std::move(Backend), SetupFor(Options));
+    Engine.WatchQuitFlag(&InstallQuitSignalHandlers());
     if (!Engine.Start())
     {
         LogError("Pellmar", "the game could not start");
@@ -69,6 +71,8 @@ int RunHeadless(const FLaunchOptions& Options)
 
 int RunWindow(const FLaunchOptions& Options)
 {
+    // Before the window opens, so that SDL leaves the handlers to us.
+    const std::atomic<bool>& QuitSignalled = InstallQuitSignalHandlers();
     std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile());
     if (Backend == nullptr)
     {
@@ -77,6 +81,7 @@ int RunWindow(const FLaunchOptions& Options)
         return 1;
     }
     FEngine Engine(std::move(Backend), SetupFor(Options));
+    Engine.WatchQuitFlag(&QuitSignalled);
     if (!Engine.Start())
     {
         LogError("Pellmar", "the game could not start");

@@ -3,6 +3,7 @@
 #include "backend/PlatformBackend.h"
 #include "world/EngineLoopRequests.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,13 +38,18 @@ public:
     // Ends play and shuts everything down in reverse order; safe to call twice.
     void Stop();
 
-    bool IsQuitRequested() const { return bQuitRequested; }
+    // The loop ends after this frame (the "quit" command); Stop then shuts the game down in order.
+    void RequestQuit() override { bQuitRequested = true; }
+    // A flag set from outside the loop, a signal handler's (InstallQuitSignalHandlers), that asks to quit.
+    void WatchQuitFlag(const std::atomic<bool>* Flag) { QuitFlag = Flag; }
+    // A closed window, RequestQuit or the watched flag.
+    bool IsQuitRequested() const { return bQuitRequested || (QuitFlag != nullptr && QuitFlag->load()); }
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
 
+    // The level ends after this frame and starts again from its file ("play again").
     void RequestReloadLevel() override { bReloadRequested = true; }
-    void RequestQuit() override { bQuitRequested = true; }
 
 private:
     UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
@@ -66,4 +72,5 @@ private:
     // What StartLevel was last asked for, for a reload.
     std::string MapPath;
     UClass* GameModeClass = nullptr;
+    const std::atomic<bool>* QuitFlag = nullptr;
 };

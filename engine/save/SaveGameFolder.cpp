@@ -1,0 +1,75 @@
+#include "save/SaveGameFolder.h"
+
+#include "core/Format.h"
+#include "core/Log.h"
+
+#include <cstdlib>
+
+namespace
+{
+// File systems allow 255 bytes; the rest leaves room for the user index and the temporary file's suffix.
+constexpr size_t MaxEncodedNameLength = 200;
+
+const char* NonEmptyEnvironment(const char* Name)
+{
+    const char* Value = std::getenv(Name);
+    return Value != nullptr && Value[0] != '\0' ? Value : nullptr;
+}
+
+bool IsKeptAsIs(unsigned char Character)
+{
+    return (Character >= 'A' && Character <= 'Z') || (Character >= 'a' && Character <= 'z') ||
+           (Character >= '0' && Character <= '9') || Character == '_' || Character == '-';
+}
+} // namespace
+
+std::filesystem::path GetSaveGameFolder()
+{
+    if (const char* Override = NonEmptyEnvironment("PELLMAR_SAVE_DIR"))
+    {
+        return Override;
+    }
+    // The base directory specification asks to ignore a relative XDG_DATA_HOME.
+    const char* DataHome = NonEmptyEnvironment("XDG_DATA_HOME");
+    if (DataHome != nullptr && std::filesystem::path(DataHome).is_absolute())
+    {
+        return std::filesystem::path(DataHome) / "pellmar" / "SaveGames";
+    }
+    if (const char* Home = NonEmptyEnvironment("HOME"))
+    {
+        return std::filesystem::path(Home) / ".local" / "share" / "pellmar" / "SaveGames";
+    }
+    LogError("SaveGame", "no folder for save games: neither XDG_DATA_HOME nor HOME is set");
+    return {};
+}
+
+std::optional<std::string> EncodeSlotFileName(std::string_view SlotName, int32 UserIndex, std::string& Error)
+{
+    if (SlotName.empty())
+    {
+        Error = "the slot name is empty";
+        return std::nullopt;
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string Encoded;
+    for (const char Character : SlotName)
+    {
+        const auto Byte = static_cast<unsigned char>(Character);
+        if (IsKeptAsIs(Byte))
+        {
+            Encoded += Character;
+        }
+        else
+        {
+            Encoded += '%';
+            Encoded += Hex[Byte >> 4];
+            Encoded += Hex[Byte & 0xF];
+        }
+    }
+    if (Encoded.size() > MaxEncodedNameLength)
+    {
+        Error = Format("the slot name '{}' is too long for a file name", SlotName);
+        return std::nullopt;
+    }
+    return Format("{}.{}.sav", Encoded, UserIndex);
+}

@@ -1,0 +1,195 @@
+#include "save/SaveGameFormat.h"
+
+#include "core/Class.h"
+#include "core/Format.h"
+#include "save/SaveGame.h"
+#include "save/SavePropertyCodec.h"
+#include "save/SaveReader.h"
+#include "save/SaveWriter.h"
+
+#include <algorithm>
+#include <set>
+#include <zlib.h>
+
+namespace
+{
+constexpr char Magic[8] = {'P', 'E', 'L', 'L', 'S', 'A', 'V', 'E'};
+constexpr uint32 FormatVersion = 1;
+constexpr size_t HeaderSize = sizeof(Magic) + 3 * 4;
+constexpr uint32 MaxPathLength = 1024;
+constexpr uint32 MaxProperties = 1024;
+// A name, a type name and at least one byte of value.
+constexpr size_t MinPropertyBytes = 4 + 4 + 1;
+
+uint32 Checksum(std::span<const uint8> Bytes)
+{
+    return static_cast<uint32>(::crc32(0L, Bytes.data(), static_cast<uInt>(Bytes.size())));
+}
+
+bool ReadHeader(FSaveReader& Reader, std::span<const uint8> Bytes, std::string& Error)
+{
+    if (Bytes.size() < HeaderSize || !std::equal(std::begin(Magic), std::end(Magic), Bytes.begin()))
+    {
+        Error = Bytes.empty() ? "the file is empty" : "the file is not a save file (no save header)";
+        return false;
+    }
+    uint8 Skipped = 0;
+    for (size_t Index = 0; Index < sizeof(Magic); ++Index)
+    {
+        Reader.ReadU8(Skipped);
+    }
+    uint32 Version = 0, BodySize = 0, BodyChecksum = 0;
+    Reader.ReadU32(Version);
+    Reader.ReadU32(BodySize);
+    Reader.ReadU32(BodyChecksum);
+    if (Version != FormatVersion)
+    {
+        Error = Format("the file has format version {}; this build reads version {}", Version, FormatVersion);
+        return false;
+    }
+    if (BodySize != Reader.Remaining())
+    {
+        Error = Format("the file should hold {} bytes after its header but holds {} (cut short or extended)",
+                       BodySize, Reader.Remaining());
+        return false;
+    }
+    if (Checksum(Bytes.subspan(HeaderSize)) != BodyChecksum)
+    {
+        Error = "the file's checksum does not match its content";
+        return false;
+    }
+    return true;
+}
+
+UClass* ReadClass(FSaveReader& Reader, std::string& Error)
+{
+    std::string Path;
+    if (!Reader.ReadString(Path, MaxPathLength))
+    {
+        return nullptr;
+    }
+    UClass* Class = FindClass(Path);
+    if (Class == nullptr || !Class->IsChildOf(USaveGame::StaticClass()) || Class->GetFactory() == nullptr)
+    {
+        Error = Format("it holds an object of class '{}', which is not a save-game class of this game", Path);
+        return nullptr;
+    }
+    return Class;
+}
+
+// Where names the property being read when the bytes turn out wrong.
+bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::string& Where)
+{
+    uint32 Count = 0;
+    if (!Reader.ReadCount(Count, MinPropertyBytes, MaxProperties))
+    {
+        return false;
+    }
+    std::set<std::string> Seen;
+    for (uint32 Index = 0; Index < Count; ++Index)
+    {
+        std::string Name, TypeName;
+        if (!Reader.ReadString(Name, MaxPathLength) || !Reader.ReadString(TypeName, MaxPathLength))
+        {
+            return false;
+        }
+        const FProperty* Property = Class.FindProperty(Name);
+        const FSavePropertyCodec* Codec =
+            Property != nullptr ? FindSavePropertyCodec(Property->Type) : nullptr;
+        if (Codec == nullptr || TypeName != Codec->TypeName)
+        {
+            return Reader.Fail(
+                Format("class {} has no property '{}' of type '{}'", Class.GetName(), Name, TypeName));
+        }
+        if (!Seen.insert(Name).second)
+        {
+            return Reader.Fail(Format("the property '{}' appears twice", Name));
+        }
+        Where = Name;
+        if (!Codec->Read(Property->ValuePtr(&Object), Reader))
+        {
+            return false;
+        }
+        Where.clear();
+    }
+    if (Reader.Remaining() != 0)
+    {
+        return Reader.Fail(Format("{} bytes follow the last property", Reader.Remaining()));
+    }
+    return true;
+}
+} // namespace
+
+std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::string& Error)
+{
+    UClass* Class = Object.GetClass();
+    FSaveWriter Writer;
+    for (const char Byte : Magic)
+    {
+        Writer.WriteU8(static_cast<uint8>(Byte));
+    }
+    Writer.WriteU32(FormatVersion);
+    const size_t SizeOffset = Writer.Num();
+    Writer.WriteU32(0);
+    Writer.WriteU32(0);
+    Writer.WriteString(Class->GetPathName());
+    uint32 Count = 0;
+    Class->ForEachProperty([&](const FProperty&) { ++Count; });
+    Writer.WriteU32(Count);
+    bool bAllWritten = true;
+    Class->ForEachProperty(
+        [&](const FProperty& Property)
+        {
+            const FSavePropertyCodec* Codec = FindSavePropertyCodec(Property.Type);
+            if (Codec == nullptr)
+            {
+                Error = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(),
+                               Property.Name, Property.Type->Describe());
+                bAllWritten = false;
+                return;
+            }
+            Writer.WriteString(Property.Name);
+            Writer.WriteString(Codec->TypeName);
+            Codec->Write(Property.ValuePtr(const_cast<USaveGame*>(&Object)), Writer);
+        });
+    if (!bAllWritten)
+    {
+        return std::nullopt;
+    }
+    const std::span<const uint8> Body = std::span(Writer.GetBytes()).subspan(HeaderSize);
+    Writer.PatchU32(SizeOffset, static_cast<uint32>(Body.size()));
+    Writer.PatchU32(SizeOffset + 4, Checksum(Body));
+    return Writer.GetBytes();
+}
+
+USaveGame* DecodeSaveGame(std::span<const uint8> Bytes, std::string& Error)
+{
+    FSaveReader Reader(Bytes);
+    if (!ReadHeader(Reader, Bytes, Error))
+    {
+        return nullptr;
+    }
+    UClass* Class = ReadClass(Reader, Error);
+    if (Class == nullptr)
+    {
+        if (Reader.HasFailed())
+        {
+            Error = Reader.GetError();
+        }
+        return nullptr;
+    }
+    auto* Object = static_cast<USaveGame*>(NewObject(nullptr, Class));
+    if (Object == nullptr)
+    {
+        Error = Format("an object of class {} could not be made", Class->GetName());
+        return nullptr;
+    }
+    std::string Where;
+    if (!ReadProperties(Reader, *Class, *Object, Where))
+    {
+        Error = Where.empty() ? Reader.GetError() : Format("{} (in property '{}')", Reader.GetError(), Where);
+        Object->MarkPendingKill();
+        return nullptr;
+    }
+    return Object;
+}
