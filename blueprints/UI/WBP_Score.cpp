@@ -2,6 +2,9 @@
 
 #include "game/data/FlowData_Match.h"
 #include "game/data/ScoreComponentData.h"
+#include "game/services/SaveGameSubsystem.h"
+#include "game/services/SaveKeys.h"
+#include "game/services/VantorSaveGame.h"
 
 IMPLEMENT_CLASS(UWBP_Score, "/Game/UI/WBP_Score.WBP_Score_C")
 void UWBP_Score::DescribeClass(TClassBuilder<UWBP_Score>&) {}
@@ -37,6 +40,12 @@ void UWBP_Score::BuildWidget()
     {
         const UScoreComponentData* Data = Match->GetScoreData();
         InitScoreTargetResults(Data->GetGoldScore(), Data->GetSilverScore(), Data->GetBronzeScore());
+    }
+    int32 Best = 0;
+    if (const USaveGameSubsystem* Save = GetSaveGameSubsystem(this);
+        Save != nullptr && Save->LoadInt(BestScoreSaveKey, Best))
+    {
+        SetScoreBestResult(Best);
     }
     Refresh();
 }

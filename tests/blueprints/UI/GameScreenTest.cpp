@@ -10,9 +10,13 @@
 #include "core/Log.h"
 #include "game/data/BoosterUINotifier.h"
 #include "game/framework/Game.h"
+#include "game/services/SaveGameSubsystem.h"
+#include "game/services/SaveKeys.h"
 #include "game/services/UISubsystem.h"
 #include "game/services/UISystem.h"
+#include "game/services/VantorSaveGame.h"
 #include "runtime/Engine.h"
+#include "support/ScopedSaveFolder.h"
 #include "ui/ViewportWidgets.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"
@@ -25,7 +29,10 @@ namespace
 class GameScreenTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { StartEngine(); }
+    void TearDown() override { Engine->Stop(); }
+
+    void StartEngine()
     {
         const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
         auto Owned = std::make_unique<FHeadlessBackend>(1.f / 64.f);
@@ -35,7 +42,6 @@ protected:
         ASSERT_TRUE(Engine->Start()) << Log.Joined();
         Engine->Tick();
     }
-    void TearDown() override { Engine->Stop(); }
 
     UWorld* World() const { return Engine->GetWorld(); }
     UUserWidget* RootWidget() const
@@ -72,6 +78,7 @@ protected:
         Engine->Tick();
     }
 
+    FScopedSaveFolder SaveFolder;
     FLogCapture Log;
     FHeadlessBackend* Headless = nullptr;
     std::unique_ptr<FEngine> Engine;
@@ -240,4 +247,15 @@ TEST_F(GameScreenTest, ThePauseMenuTurnsOncePerPressOfTheBackKey)
     Click(*Pause->GetResumeButton());
     EXPECT_FALSE(Pause->IsMenuOpen());
     EXPECT_FALSE(UGameplayStatics::IsGamePaused(World()));
+}
+
+TEST_F(GameScreenTest, TheBestScoreComesFromTheSaveFromTheStart)
+{
+    EXPECT_EQ(Find<UWBP_Score>()->GetBestText(), "0") << "nothing saved yet";
+    USaveGameSubsystem* Save = GetSaveGameSubsystem(World());
+    ASSERT_NE(Save, nullptr);
+    Save->SaveInt(BestScoreSaveKey, 25600);
+    Engine->Stop();
+    StartEngine();
+    EXPECT_EQ(Find<UWBP_Score>()->GetBestText(), "25,600");
 }
