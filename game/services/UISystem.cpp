@@ -16,7 +16,10 @@ void FUISystem::CreateRootWidget()
     {
         return;
     }
-    RootWidget = CreateWidget<UUserWidget>(Player, UIData->GetRootWidgetClass().LoadSynchronous());
+    // A class that does not load has been reported by the loader; an earlier root widget is let go either
+    // way.
+    UClass* Class = UIData->GetRootWidgetClass().LoadSynchronous();
+    RootWidget = Class != nullptr ? CreateWidget<UUserWidget>(Player, Class) : nullptr;
     if (RootWidget != nullptr)
     {
         RootWidget->AddToViewport(0);
