@@ -10,8 +10,10 @@ void UWBP_BoardFrame::DescribeClass(TClassBuilder<UWBP_BoardFrame>&) {}
 
 namespace
 {
-// The board's cells span 1024 design pixels each way; the frame's ring sits just outside them.
-constexpr float FrameSize = 1024.f + 2.f * 14.f;
+// The board's cells span 1024 of the 1080 pixels of a full-height view; the frame's ring sits just
+// outside them.
+constexpr float BoardShare = 1024.f / 1080.f;
+constexpr float RingInset = 14.f;
 } // namespace
 
 void UWBP_BoardFrame::BuildWidget()
@@ -22,18 +24,22 @@ void UWBP_BoardFrame::BuildWidget()
     Frame->SetColorAndOpacity({0.75f, 0.62f, 1.f, 0.85f});
     // Hidden until the tile map says where the board is.
     Frame->SetVisibility(ESlateVisibility::Hidden);
-    GetRootWidget()->AddChild(Frame) =
-        At(FAnchors(0.f, 0.f), {0.f, 0.f}, {FrameSize, FrameSize}, {0.5f, 0.5f});
+    GetRootWidget()->AddChild(Frame) = At(FAnchors(0.f, 0.f), {0.f, 0.f},
+                                          {1024.f + 2.f * RingInset, 1024.f + 2.f * RingInset}, {0.5f, 0.5f});
 }
 
 void UWBP_BoardFrame::InitializeTilemap(const FVector2D& PositionOnScreen)
 {
-    // The position is in viewport pixels; the frame's slot is in design pixels.
+    // The position is in viewport pixels and the frame's slot in design pixels. The camera fits the board
+    // to the view's height, while the screen's scale also minds its width, so the frame's size follows
+    // the height.
     const UGameInstance* Instance = GetWorld() != nullptr ? GetWorld()->GetGameInstance() : nullptr;
-    const float Scale =
-        Instance != nullptr && Instance->GetGameViewportClient() != nullptr
-            ? UViewportWidgets::GetScale(Instance->GetGameViewportClient()->GetGameViewport()->GetSizeXY())
-            : 1.f;
+    const FIntPoint Viewport = Instance != nullptr && Instance->GetGameViewportClient() != nullptr
+                                   ? Instance->GetGameViewportClient()->GetGameViewport()->GetSizeXY()
+                                   : FIntPoint(1920, 1080);
+    const float Scale = UViewportWidgets::GetScale(Viewport);
+    const float Board = Viewport.Y > 0 ? BoardShare * Viewport.Y / Scale : 1024.f;
     Frame->GetSlot().Position = PositionOnScreen / Scale;
+    Frame->GetSlot().Size = {Board + 2.f * RingInset, Board + 2.f * RingInset};
     Frame->SetVisibility(ESlateVisibility::HitTestInvisible);
 }
