@@ -3,10 +3,24 @@
 #include "backend/PlatformBackend.h"
 
 #include <deque>
+#include <vector>
+
+// One sound the headless backend was asked to play, as it stands now.
+struct FRecordedSound
+{
+    FSoundHandle Handle = 0;
+    std::filesystem::path File;
+    float Volume = 1.f;
+    bool bLooping = false;
+    bool bPaused = false;
+    // Stopped by the engine, or finished by a test.
+    bool bFinished = false;
+};
 
 // No window: a fixed time step chosen by the caller and a fixed viewport. Tests and `pellmar --headless`
 // run on it; with a binary-exact step (1/64 s) every run of a scenario is the same. Events are scripted
-// and the last frame is kept, so that it can be inspected or drawn offscreen.
+// and the last frame is kept, so that it can be inspected or drawn offscreen. Sounds are recorded, not
+// heard: one plays until it is stopped or a test finishes it.
 class FHeadlessBackend : public IPlatformBackend
 {
 public:
@@ -17,15 +31,27 @@ public:
     FIntPoint GetViewportSize() const override { return ViewportSize; }
     void DrawFrame(const FFrameDescription& Frame) override { LastFrame = Frame; }
 
+    FSoundHandle PlaySound(const std::filesystem::path& File, float Volume, bool bLooping) override;
+    void StopSound(FSoundHandle Sound) override;
+    void SetSoundPaused(FSoundHandle Sound, bool bPaused) override;
+    bool IsSoundFinished(FSoundHandle Sound) const override;
+
     // Delivered with the next poll, as a real platform would deliver it.
     void QueueEvent(const FPlatformEvent& Event) { Queued.push_back(Event); }
     // Lets a test end the loop as a closed window would.
     void RequestQuit() { QueueEvent(FPlatformEvent{}); }
     const FFrameDescription& GetLastFrame() const { return LastFrame; }
+    // Every sound played so far, in the order they started.
+    const std::vector<FRecordedSound>& GetSounds() const { return Sounds; }
+    // Ends a sound as if it had played to its end.
+    void FinishSound(FSoundHandle Sound);
 
 private:
     float FixedStep;
     FIntPoint ViewportSize;
     std::deque<FPlatformEvent> Queued;
     FFrameDescription LastFrame;
+    std::vector<FRecordedSound> Sounds;
+
+    FRecordedSound* FindSound(FSoundHandle Sound);
 };

@@ -2,6 +2,9 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ConfigCache.h"
+#include "audio/AudioAssets.h"
+#include "audio/AudioDeviceManager.h"
+#include "core/GameThread.h"
 #include "core/Log.h"
 #include "paper2d/Paper2DAssets.h"
 #include "runtime/FrameBuilder.h"
@@ -52,6 +55,8 @@ bool FEngine::Start()
     Config = std::make_unique<FConfigCache>(Setup.ConfigDir);
     Assets = std::make_unique<FAssetManager>(Setup.ContentDir);
     RegisterPaper2DAssetLoaders(*Assets);
+    RegisterAudioAssetLoaders(*Assets);
+    Audio = std::make_unique<FAudioDeviceManager>(*Backend);
     FModuleManager::Get().StartupModules();
     bRunning = true;
 
@@ -98,6 +103,7 @@ bool FEngine::StartLevel(const std::string& InMapPath, UClass* InGameModeClass)
 
 void FEngine::Tick()
 {
+    RunGameThreadTasks();
     std::vector<FPlatformEvent> Events;
     Backend->PollEvents(Events);
     if (GameInstance != nullptr)
@@ -230,6 +236,7 @@ void FEngine::Stop()
         CollectGarbage();
     }
     FModuleManager::Get().ShutdownModules();
+    Audio.reset();
     Assets.reset();
     Config.reset();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class FAssetManager;
+class FAudioDeviceManager;
 class FConfigCache;
 class UClass;
 class UGameInstance;
@@ -21,7 +22,8 @@ struct FEngineSetup
 };
 
 // The engine loop: owns the backend, the configuration, the content, the game instance and the world,
-// and runs the frame in a fixed order: backend events, world tick, collection of destroyed objects.
+// and runs the frame in a fixed order: tasks posted to the game thread, backend events, world tick,
+// collection of destroyed objects.
 class FEngine : public IEngineLoopRequests
 {
 public:
@@ -64,6 +66,7 @@ private:
     FEngineSetup Setup;
     std::unique_ptr<FConfigCache> Config;
     std::unique_ptr<FAssetManager> Assets;
+    std::unique_ptr<FAudioDeviceManager> Audio;
     UGameInstance* GameInstance = nullptr;
     UWorld* World = nullptr;
     bool bRunning = false;

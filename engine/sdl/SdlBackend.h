@@ -4,6 +4,7 @@
 #include "sdl/SdlFrameDrawer.h"
 #include "sdl/SdlHandles.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/SdlSoundPlayer.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,14 @@ public:
     FIntPoint GetViewportSize() const override;
     void DrawFrame(const FFrameDescription& Frame) override;
 
+    FSoundHandle PlaySound(const std::filesystem::path& File, float Volume, bool bLooping) override
+    {
+        return Sounds.Play(File, Volume, bLooping);
+    }
+    void StopSound(FSoundHandle Sound) override { Sounds.Stop(Sound); }
+    void SetSoundPaused(FSoundHandle Sound, bool bPaused) override { Sounds.SetPaused(Sound, bPaused); }
+    bool IsSoundFinished(FSoundHandle Sound) const override { return Sounds.IsFinished(Sound); }
+
 private:
     FSdlBackend() = default;
 
@@ -45,8 +54,9 @@ private:
     int32 FingerIndex(SDL_TouchID Touch, SDL_FingerID Finger);
     void WaitForFrameCap();
 
-    // Freed in reverse: the drawer's textures, the renderer, the window, then SDL itself.
+    // Freed in reverse: the drawer's textures, the renderer, the window, the sounds, then SDL itself.
     std::unique_ptr<FSdlLibraries> Libraries;
+    FSdlSoundPlayer Sounds;
     TSdlPtr<SDL_Window> Window;
     TSdlPtr<SDL_Renderer> Renderer;
     std::unique_ptr<FSdlFrameDrawer> Drawer;
