@@ -1,5 +1,6 @@
 #include "blueprints/UI/WBP_PauseMenu.h"
 
+#include "game/services/SettingsSubsystem.h"
 #include "world/EngineLoopRequests.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"
@@ -9,7 +10,20 @@ void UWBP_PauseMenu::DescribeClass(TClassBuilder<UWBP_PauseMenu>&) {}
 
 namespace
 {
-const char* const SwitchNames[4] = {"Music", "Sound", "Vibration", "Camera shake"};
+struct FSwitch
+{
+    const char* Name;
+    bool (USettingsSubsystem::*Get)() const;
+    void (USettingsSubsystem::*Set)(bool);
+};
+const FSwitch SwitchTable[4] = {
+    {"Music", &USettingsSubsystem::IsMusicEnabled, &USettingsSubsystem::SetMusicEnabled},
+    {"Sound", &USettingsSubsystem::IsSoundEnabled, &USettingsSubsystem::SetSoundEnabled},
+    {"Vibration", &USettingsSubsystem::IsVibrationEnabled, &USettingsSubsystem::SetVibrationEnabled},
+    {"Camera shake", &USettingsSubsystem::IsCameraShakeEnabled, &USettingsSubsystem::SetCameraShakeEnabled},
+};
+const FLinearColor OnColor{0.25f, 0.62f, 0.35f, 0.95f};
+const FLinearColor OffColor{0.32f, 0.3f, 0.4f, 0.95f};
 // The events of one press (its repeats and its release) follow each other closer than this; a key held
 // longer keeps repeating, so its events never leave a gap this long either.
 constexpr double SamePressSeconds = 0.6;
@@ -32,13 +46,12 @@ void UWBP_PauseMenu::BuildWidget()
     for (int32 Index = 0; Index < 4; ++Index)
     {
         const float Y = -150.f + Index * 92.f;
-        AddText(*Menu, At(Centre, {-250.f, Y}, {300.f, 60.f}, {0.f, 0.5f}), SwitchNames[Index], 34.f);
-        Switches[Index] = AddButton(*Menu, At(Centre, {250.f, Y}, {150.f, 68.f}, {1.f, 0.5f}), "On",
-                                    {0.25f, 0.62f, 0.35f, 0.95f});
-        // The switches are the settings service's; until it is part of the game they only show their
-        // default.
-        Switches[Index]->SetIsEnabled(false);
+        AddText(*Menu, At(Centre, {-250.f, Y}, {300.f, 60.f}, {0.f, 0.5f}), SwitchTable[Index].Name, 34.f);
+        Switches[Index] = AddButton(*Menu, At(Centre, {250.f, Y}, {150.f, 68.f}, {1.f, 0.5f}), "", OnColor);
+        SwitchTexts[Index] = AddText(*Switches[Index], Fill(), "", 30.f, ETextJustify::Center);
+        Switches[Index]->OnClicked.AddWeakLambda(this, [this, Index] { Toggle(Index); });
     }
+    RefreshSwitches();
     ResumeButton = AddButton(*Menu, At(Centre, {-140.f, 260.f}, {250.f, 90.f}, {0.5f, 0.5f}), "Resume");
     ResumeButton->OnClicked.AddWeakLambda(this, [this] { SetMenuOpen(false); });
     UButton* Quit = AddButton(*Menu, At(Centre, {140.f, 260.f}, {250.f, 90.f}, {0.5f, 0.5f}), "Quit",
@@ -53,6 +66,27 @@ void UWBP_PauseMenu::BuildWidget()
                                   });
 }
 
+void UWBP_PauseMenu::RefreshSwitches()
+{
+    const USettingsSubsystem* Settings = GetSettingsSubsystem(this);
+    for (int32 Index = 0; Index < 4; ++Index)
+    {
+        const bool bOn = Settings == nullptr || (Settings->*SwitchTable[Index].Get)();
+        Switches[Index]->SetIsEnabled(Settings != nullptr);
+        Switches[Index]->SetStyle(ButtonStyle(bOn ? OnColor : OffColor));
+        SwitchTexts[Index]->SetText(bOn ? "On" : "Off");
+    }
+}
+
+void UWBP_PauseMenu::Toggle(int32 Index)
+{
+    if (USettingsSubsystem* Settings = GetSettingsSubsystem(this))
+    {
+        (Settings->*SwitchTable[Index].Set)(!(Settings->*SwitchTable[Index].Get)());
+    }
+    RefreshSwitches();
+}
+
 void UWBP_PauseMenu::SetMenuOpen(bool bOpen)
 {
     if (bOpen == IsMenuOpen())
@@ -65,6 +99,7 @@ void UWBP_PauseMenu::SetMenuOpen(bool bOpen)
         return;
     }
     UGameplayStatics::SetGamePaused(this, bOpen);
+    RefreshSwitches();
     Menu->SetVisibility(bOpen ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed);
     PauseButton->SetVisibility(bOpen ? ESlateVisibility::Collapsed : ESlateVisibility::Visible);
 }

@@ -18,15 +18,21 @@ public:
     UButton* GetResumeButton() const { return ResumeButton; }
     // Music, sound, vibration and camera shake, in that order.
     UButton* GetSwitchButton(int32 Index) const { return Switches[Index]; }
+    const std::string& GetSwitchText(int32 Index) const { return SwitchTexts[Index]->GetText(); }
 
 protected:
     void BuildWidget() override;
 
 private:
+    // Shows each switch as the settings service has it; without the service they are disabled.
+    void RefreshSwitches();
+    void Toggle(int32 Index);
+
     UButton* PauseButton = nullptr;
     UButton* ResumeButton = nullptr;
     UCanvasPanel* Menu = nullptr;
     UButton* Switches[4] = {};
+    UTextBlock* SwitchTexts[4] = {};
     // Real time of the back key's last event, to tell a new press from the events of the one before.
     double LastBackKeyTime = -1.0;
 };

@@ -12,6 +12,7 @@
 #include "game/framework/Game.h"
 #include "game/services/SaveGameSubsystem.h"
 #include "game/services/SaveKeys.h"
+#include "game/services/SettingsSubsystem.h"
 #include "game/services/UISubsystem.h"
 #include "game/services/UISystem.h"
 #include "game/services/VantorSaveGame.h"
@@ -209,7 +210,7 @@ TEST_F(GameScreenTest, TheEndScreenWaitsForTheResultAndPlaysAgain)
     EXPECT_TRUE(Engine->IsQuitRequested());
 }
 
-TEST_F(GameScreenTest, ThePauseMenuTurnsOncePerPressOfTheBackKey)
+TEST_F(GameScreenTest, ThePauseMenuTurnsOncePerPressOfTheBackKeyAndWorksTheFourSwitches)
 {
     UWBP_PauseMenu* Pause = Find<UWBP_PauseMenu>();
     ASSERT_NE(Pause, nullptr);
@@ -238,12 +239,30 @@ TEST_F(GameScreenTest, ThePauseMenuTurnsOncePerPressOfTheBackKey)
     EXPECT_FALSE(Pause->IsMenuOpen());
     EXPECT_FALSE(UGameplayStatics::IsGamePaused(World()));
 
-    // The button opens it as well, once a frame has shown it again; its switches wait for the settings
-    // service.
+    // The button opens it as well, once a frame has shown it again.
     Engine->Tick();
     Click(*Pause->GetPauseButton());
     EXPECT_TRUE(Pause->IsMenuOpen());
-    EXPECT_FALSE(Pause->GetSwitchButton(0)->GetIsEnabled());
+
+    // The four switches are the settings service's.
+    USettingsSubsystem* Settings = GetSettingsSubsystem(World());
+    ASSERT_NE(Settings, nullptr);
+    for (int32 Index = 0; Index < 4; ++Index)
+    {
+        EXPECT_EQ(Pause->GetSwitchText(Index), "On") << Index;
+    }
+    Engine->Tick();
+    Click(*Pause->GetSwitchButton(0));
+    Click(*Pause->GetSwitchButton(3));
+    EXPECT_FALSE(Settings->IsMusicEnabled());
+    EXPECT_TRUE(Settings->IsSoundEnabled());
+    EXPECT_TRUE(Settings->IsVibrationEnabled());
+    EXPECT_FALSE(Settings->IsCameraShakeEnabled());
+    EXPECT_EQ(Pause->GetSwitchText(0), "Off");
+    EXPECT_EQ(Pause->GetSwitchText(1), "On");
+    EXPECT_EQ(Pause->GetSwitchText(3), "Off");
+    Click(*Pause->GetSwitchButton(0));
+    EXPECT_TRUE(Settings->IsMusicEnabled());
     Click(*Pause->GetResumeButton());
     EXPECT_FALSE(Pause->IsMenuOpen());
     EXPECT_FALSE(UGameplayStatics::IsGamePaused(World()));
