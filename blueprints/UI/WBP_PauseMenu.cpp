@@ -10,18 +10,43 @@ void UWBP_PauseMenu::DescribeClass(TClassBuilder<UWBP_PauseMenu>&) {}
 
 namespace
 {
-struct FSwitch
+// Music, sound, vibration and camera shake, in the order the menu lists them.
+const char* const SwitchNames[4] = {"Music", "Sound", "Vibration", "Camera shake"};
+
+bool IsSwitchOn(const USettingsSubsystem& Settings, int32 Index)
 {
-    const char* Name;
-    bool (USettingsSubsystem::*Get)() const;
-    void (USettingsSubsystem::*Set)(bool);
-};
-const FSwitch SwitchTable[4] = {
-    {"Music", &USettingsSubsystem::IsMusicEnabled, &USettingsSubsystem::SetMusicEnabled},
-    {"Sound", &USettingsSubsystem::IsSoundEnabled, &USettingsSubsystem::SetSoundEnabled},
-    {"Vibration", &USettingsSubsystem::IsVibrationEnabled, &USettingsSubsystem::SetVibrationEnabled},
-    {"Camera shake", &USettingsSubsystem::IsCameraShakeEnabled, &USettingsSubsystem::SetCameraShakeEnabled},
-};
+    switch (Index)
+    {
+    case 0:
+        return Settings.IsMusicEnabled();
+    case 1:
+        return Settings.IsSoundEnabled();
+    case 2:
+        return Settings.IsVibrationEnabled();
+    default:
+        return Settings.IsCameraShakeEnabled();
+    }
+}
+
+void SetSwitch(USettingsSubsystem& Settings, int32 Index, bool bOn)
+{
+    switch (Index)
+    {
+    case 0:
+        Settings.SetMusicEnabled(bOn);
+        break;
+    case 1:
+        Settings.SetSoundEnabled(bOn);
+        break;
+    case 2:
+        Settings.SetVibrationEnabled(bOn);
+        break;
+    default:
+        Settings.SetCameraShakeEnabled(bOn);
+        break;
+    }
+}
+
 const FLinearColor OnColor{0.25f, 0.62f, 0.35f, 0.95f};
 const FLinearColor OffColor{0.32f, 0.3f, 0.4f, 0.95f};
 // The events of one press (its repeats and its release) follow each other closer than this; a key held
@@ -46,7 +71,7 @@ void UWBP_PauseMenu::BuildWidget()
     for (int32 Index = 0; Index < 4; ++Index)
     {
         const float Y = -150.f + Index * 92.f;
-        AddText(*Menu, At(Centre, {-250.f, Y}, {300.f, 60.f}, {0.f, 0.5f}), SwitchTable[Index].Name, 34.f);
+        AddText(*Menu, At(Centre, {-250.f, Y}, {300.f, 60.f}, {0.f, 0.5f}), SwitchNames[Index], 34.f);
         Switches[Index] = AddButton(*Menu, At(Centre, {250.f, Y}, {150.f, 68.f}, {1.f, 0.5f}), "", OnColor);
         SwitchTexts[Index] = AddText(*Switches[Index], Fill(), "", 30.f, ETextJustify::Center);
         Switches[Index]->OnClicked.AddWeakLambda(this, [this, Index] { Toggle(Index); });
@@ -71,7 +96,7 @@ void UWBP_PauseMenu::RefreshSwitches()
     const USettingsSubsystem* Settings = GetSettingsSubsystem(this);
     for (int32 Index = 0; Index < 4; ++Index)
     {
-        const bool bOn = Settings == nullptr || (Settings->*SwitchTable[Index].Get)();
+        const bool bOn = Settings == nullptr || IsSwitchOn(*Settings, Index);
         Switches[Index]->SetIsEnabled(Settings != nullptr);
         Switches[Index]->SetStyle(ButtonStyle(bOn ? OnColor : OffColor));
         SwitchTexts[Index]->SetText(bOn ? "On" : "Off");
@@ -82,7 +107,7 @@ void UWBP_PauseMenu::Toggle(int32 Index)
 {
     if (USettingsSubsystem* Settings = GetSettingsSubsystem(this))
     {
-        (Settings->*SwitchTable[Index].Set)(!(Settings->*SwitchTable[Index].Get)());
+        SetSwitch(*Settings, Index, !IsSwitchOn(*Settings, Index));
     }
     RefreshSwitches();
 }
