@@ -3,6 +3,7 @@
 #include "core/MathTypes.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 // A part of a texture in pixels; an empty size means the whole texture.
@@ -40,10 +41,18 @@ struct FDrawText
     FVector2D Position;
     float PixelHeight = 16.f;
     FLinearColor Color = FLinearColor::White();
+    // Which point of the text's box Position names, as fractions of its width and height: {0, 0} its
+    // top-left corner, {0.5, 0.5} its centre. Only the backend knows how large a text comes out, so
+    // centred and right-aligned texts are placed there.
+    FVector2D Alignment{0.f, 0.f};
 };
 
+// One element of the widget layer: a quad or a text.
+using FDrawElement = std::variant<FDrawQuad, FDrawText>;
+
 // Everything one frame shows, already in drawing order: a backend draws the quads first to last, then
-// the texts, over the clear colour. Game code never draws; the engine builds this and a backend draws it.
+// the texts, over the clear colour, and then the widgets' elements first to last. Game code never draws; the
+// engine builds this and a backend draws it.
 struct FFrameDescription
 {
     FIntPoint ViewportSize;
@@ -52,4 +61,6 @@ struct FFrameDescription
     std::vector<std::string> TextureFiles;
     std::vector<FDrawQuad> Quads;
     std::vector<FDrawText> Texts;
+    // Quads and texts interleaved, so that a widget drawn over another covers its texts as well.
+    std::vector<FDrawElement> Widgets;
 };

@@ -10,6 +10,7 @@
 #include "paper2d/Paper2DAssets.h"
 #include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
+#include "ui/ViewportWidgets.h"
 #include "world/GameInstance.h"
 #include "world/GameModeBase.h"
 #include "world/GameViewportClient.h"
@@ -78,6 +79,7 @@ bool FEngine::Start()
         return false;
     }
     GameInstance = static_cast<UGameInstance*>(NewObject(nullptr, GameInstanceClass));
+    GameInstance->SetEngineLoop(this);
     GameInstance->Init();
     // Start of play already projects onto the screen, so the viewport has its size before the level.
     GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
@@ -85,8 +87,10 @@ bool FEngine::Start()
     return StartLevel(*DefaultMap, GameModeClass);
 }
 
-bool FEngine::StartLevel(const std::string& MapPath, UClass* GameModeClass)
+bool FEngine::StartLevel(const std::string& InMapPath, UClass* InGameModeClass)
 {
+    MapPath = InMapPath;
+    GameModeClass = InGameModeClass;
     World = NewObject<UWorld>(nullptr, nullptr, FName("World"));
     World->SetGameInstance(GameInstance);
     GameInstance->SetWorld(World);
@@ -121,6 +125,48 @@ void FEngine::Tick()
     }
     Backend->DrawFrame(BuildFrameDescription(World, Backend->GetViewportSize()));
     CollectGarbage();
+    if (bReloadRequested && bRunning)
+    {
+        ReloadLevel();
+    }
+}
+
+void FEngine::ReloadLevel()
+{
+    bReloadRequested = false;
+    if (World != nullptr)
+    {
+        World->CleanupWorld();
+        World->MarkPendingKill();
+        World = nullptr;
+        CollectGarbage();
+    }
+    if (!StartLevel(MapPath, GameModeClass))
+    {
+        LogError("Engine", "{} did not start again; the game ends", MapPath);
+        bQuitRequested = true;
+    }
+}
+
+bool FEngine::RouteToWidgets(const FPlatformEvent& Event) const
+{
+    using EKind = FPlatformEvent::EKind;
+    using EAction = UViewportWidgets::EPointerAction;
+    UViewportWidgets* Widgets = World->GetSubsystem<UViewportWidgets>();
+    // The left button and the first finger work the widgets; keys and console lines are not theirs.
+    const bool bTouch =
+        Event.Kind == EKind::TouchBegin || Event.Kind == EKind::TouchMove || Event.Kind == EKind::TouchEnd;
+    const bool bPointer =
+        Event.Kind == EKind::PointerMove || Event.Kind == EKind::PointerDown || Event.Kind == EKind::PointerUp;
+    if (Widgets == nullptr || (!bTouch && !bPointer) || (bTouch && Event.Finger != 0) ||
+        (!bTouch && Event.Button != FPlatformEvent::EPointerButton::Left))
+    {
+        return false;
+    }
+    const EAction Action = Event.Kind == EKind::PointerDown || Event.Kind == EKind::TouchBegin ? EAction::Down
+                           : Event.Kind == EKind::PointerUp || Event.Kind == EKind::TouchEnd   ? EAction::Up
+                                                                                             : EAction::Move;
+    return Widgets->RoutePointer(Action, Event.Position);
 }
 
 bool FEngine::ExecuteConsoleCommand(const std::string& Line)
@@ -162,6 +208,10 @@ void FEngine::RouteEvent(const FPlatformEvent& Event)
     }
     FViewport* Viewport = GameInstance->GetGameViewportClient()->GetGameViewport();
     APlayerController* Player = World->GetFirstPlayerController();
+    if (RouteToWidgets(Event))
+    {
+        return;
+    }
     switch (Event.Kind)
     {
     case EKind::PointerMove:

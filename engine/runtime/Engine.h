@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "world/EngineLoopRequests.h"
 
 #include <atomic>
 #include <filesystem>
@@ -23,7 +24,7 @@ struct FEngineSetup
 // The engine loop: owns the backend, the configuration, the content, the game instance and the world,
 // and runs the frame in a fixed order: tasks posted to the game thread, backend events, world tick,
 // collection of destroyed objects.
-class FEngine
+class FEngine : public IEngineLoopRequests
 {
 public:
     FEngine(std::unique_ptr<IPlatformBackend> Backend, FEngineSetup Setup);
@@ -42,7 +43,7 @@ public:
     // Runs a console command line in the world being played; false for an unknown command.
     bool ExecuteConsoleCommand(const std::string& Line);
     // The loop ends after this frame (the "quit" command); Stop then shuts the game down in order.
-    void RequestQuit() { bQuitRequested = true; }
+    void RequestQuit() override { bQuitRequested = true; }
     // A flag set from outside the loop, a signal handler's (InstallQuitSignalHandlers), that asks to quit.
     void WatchQuitFlag(const std::atomic<bool>* Flag) { QuitFlag = Flag; }
     // A closed window, RequestQuit or the watched flag.
@@ -51,13 +52,19 @@ public:
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
 
+    // The level ends after this frame and starts again from its file ("play again").
+    void RequestReloadLevel() override { bReloadRequested = true; }
+
 private:
     UClass* ClassSetting(const char* Key, UClass* Base, UClass* Fallback) const;
-    bool StartLevel(const std::string& MapPath, UClass* GameModeClass);
-    // Pointer and touch events go to the viewport and player controller 0, keys through the viewport
-    // client, console lines to the console.
+    bool StartLevel(const std::string& InMapPath, UClass* InGameModeClass);
+    // Pointer and touch events go to the viewport and player controller 0 (widgets first), keys through the
+    // viewport client, console lines to the console.
     void RouteEvent(const FPlatformEvent& Event);
     void RouteKeyEvent(const FPlatformEvent& Event);
+    // True when a widget took the pointer event, which the game then does not see.
+    bool RouteToWidgets(const FPlatformEvent& Event) const;
+    void ReloadLevel();
 
     std::unique_ptr<IPlatformBackend> Backend;
     FEngineSetup Setup;
@@ -68,5 +75,9 @@ private:
     UWorld* World = nullptr;
     bool bRunning = false;
     bool bQuitRequested = false;
+    bool bReloadRequested = false;
+    // What StartLevel was last asked for, for a reload.
+    std::string MapPath;
+    UClass* GameModeClass = nullptr;
     const std::atomic<bool>* QuitFlag = nullptr;
 };

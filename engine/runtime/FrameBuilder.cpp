@@ -4,6 +4,7 @@
 #include "paper2d/PaperTileLayer.h"
 #include "paper2d/PaperTileMapComponent.h"
 #include "paper2d/PaperTileSet.h"
+#include "ui/ViewportWidgets.h"
 #include "world/Actor.h"
 #include "world/DebugStrings.h"
 #include "world/PlayerController.h"
@@ -179,6 +180,15 @@ private:
     std::vector<FSortedQuad> Quads;
     std::vector<const UTexture2D*> Textures;
 };
+// The widgets come after the scene, whether or not there is a view of it, and after the scene has named
+// its textures.
+void AddWidgets(UWorld* World, FFrameDescription& Frame)
+{
+    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
+    {
+        Widgets->Paint(Frame);
+    }
+}
 } // namespace
 
 FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
@@ -191,6 +201,7 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
         Player != nullptr ? Player->GetViewProjection() : std::nullopt;
     if (!Projection)
     {
+        AddWidgets(World, Frame);
         return Frame;
     }
     FFrameBuilder Builder(*Projection, Frame);
@@ -220,5 +231,6 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
                 {String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
         }
     }
+    AddWidgets(World, Frame);
     return Frame;
 }

@@ -48,6 +48,17 @@ void FSdlFrameDrawer::Draw(const FFrameDescription& Frame)
     {
         Texts.Draw(Text);
     }
+    for (const FDrawElement& Element : Frame.Widgets)
+    {
+        if (const auto* Quad = std::get_if<FDrawQuad>(&Element))
+        {
+            DrawQuad(Frame, *Quad);
+        }
+        else
+        {
+            Texts.Draw(std::get<FDrawText>(Element));
+        }
+    }
 }
 
 void FSdlFrameDrawer::DrawQuad(const FFrameDescription& Frame, const FDrawQuad& Quad)

@@ -59,7 +59,9 @@ void FSdlTextRenderer::Draw(const FDrawText& Text)
     }
     SDL_SetTextureBlendMode(Texture.get(), SDL_BLENDMODE_BLEND);
     SetTextureTint(Texture.get(), Text.Color);
-    const SDL_FRect Destination{Text.Position.X, Text.Position.Y, static_cast<float>(Surface->w),
-                                static_cast<float>(Surface->h)};
+    const float Width = static_cast<float>(Surface->w);
+    const float Height = static_cast<float>(Surface->h);
+    const SDL_FRect Destination{Text.Position.X - Width * Text.Alignment.X,
+                                Text.Position.Y - Height * Text.Alignment.Y, Width, Height};
     SDL_RenderCopyF(Renderer, Texture.get(), nullptr, &Destination);
 }

@@ -3,6 +3,7 @@
 #include "core/WeakObjectPtr.h"
 #include "world/SubsystemCollection.h"
 
+class IEngineLoopRequests;
 class UGameViewportClient;
 
 // The game as a whole: lives from start to exit, across levels, and owns the game-instance subsystems.
@@ -27,8 +28,13 @@ public:
     // Null before Init.
     UGameViewportClient* GetGameViewportClient() const { return ViewportClient; }
 
+    // The loop that runs this game, as it sets itself; null when none does (tests that build a world).
+    IEngineLoopRequests* GetEngineLoop() const { return EngineLoop; }
+    void SetEngineLoop(IEngineLoopRequests* InEngineLoop) { EngineLoop = InEngineLoop; }
+
 private:
     UGameViewportClient* ViewportClient = nullptr;
+    IEngineLoopRequests* EngineLoop = nullptr;
     FSubsystemCollectionBase Subsystems;
     TWeakObjectPtr<UWorld> World;
 };

@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/InputData.h"
+#include "ui/ViewportWidgets.h"
 #include "world/GameViewportClient.h"
 #include "world/LocalPlayer.h"
 #include "world/PlayerController.h"
@@ -116,18 +117,38 @@ void UCommonGamepadComponent::SetMousePosition(const FIntPoint& Position)
 
 void UCommonGamepadComponent::TriggerMousePressed()
 {
-    MakeMouseButtonEvent(IE_Pressed);
+    RouteToWidgets(UViewportWidgets::EPointerAction::Down, MakeMouseButtonEvent(IE_Pressed));
 }
 
 void UCommonGamepadComponent::TriggerMouseReleased()
 {
-    MakeMouseButtonEvent(IE_Released);
+    RouteToWidgets(UViewportWidgets::EPointerAction::Up, MakeMouseButtonEvent(IE_Released));
 }
 
-void UCommonGamepadComponent::MakeMouseButtonEvent(EInputEvent EventType)
+std::optional<FPointerEvent> UCommonGamepadComponent::MakeMouseButtonEvent(EInputEvent EventType)
 {
-    if (UGameViewportClient* Client = ViewportClientOf(FirstPlayerOf(this)))
+    UGameViewportClient* Client = ViewportClientOf(FirstPlayerOf(this));
+    if (Client == nullptr)
     {
-        Client->InputKey(Client->GetGameViewport(), 0, EKeys::LeftMouseButton, EventType, 1.f, false);
+        return std::nullopt;
+    }
+    Client->InputKey(Client->GetGameViewport(), 0, EKeys::LeftMouseButton, EventType, 1.f, false);
+    FPointerEvent Event;
+    Event.EffectingButton = EKeys::LeftMouseButton;
+    if (!Client->GetGameViewport()->GetMousePosition(Event.ScreenSpacePosition))
+    {
+        return std::nullopt;
+    }
+    return Event;
+}
+
+void UCommonGamepadComponent::RouteToWidgets(UViewportWidgets::EPointerAction Action,
+                                             const std::optional<FPointerEvent>& Event) const
+{
+    const UWorld* World = GetWorld();
+    UViewportWidgets* Widgets = IsValid(World) ? World->GetSubsystem<UViewportWidgets>() : nullptr;
+    if (Event && Widgets != nullptr)
+    {
+        Widgets->RoutePointer(Action, Event->ScreenSpacePosition);
     }
 }

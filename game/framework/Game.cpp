@@ -16,6 +16,7 @@
 #include "game/framework/VantorCamera.h"
 #include "game/module/DebugCommands.h"
 #include "game/services/DebugSubsystem.h"
+#include "game/services/UISystem.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "paper2d/PaperTileMapComponent.h"
 
@@ -32,6 +33,8 @@ AGame::AGame()
 {
     PrimaryActorTick.bCanEverTick = false;
 }
+
+AGame::~AGame() = default;
 
 bool AGame::HasSceneActors() const
 {
@@ -121,6 +124,7 @@ void AGame::InitGame()
     {
         return;
     }
+    UISystem = std::make_unique<FUISystem>(Data->GetUIData(), this);
     if (auto* Grid = Cast<UGridData_TilemapBased>(Data->GetGridData()))
     {
         TilemapGrid = std::make_shared<FTilemapGrid>(Grid, this, Tilemap.Get());
@@ -130,6 +134,11 @@ void AGame::InitGame()
 
 void AGame::StartGame()
 {
+    if (UISystem == nullptr)
+    {
+        return;
+    }
+    UISystem->CreateRootWidget();
     if (TilemapGrid == nullptr)
     {
         return;

@@ -8,6 +8,7 @@
 class ABackground;
 class FFigureGrid;
 class FTilemapGrid;
+class FUISystem;
 class ATilemap;
 class AVantorCamera;
 class UGameData;
@@ -20,6 +21,7 @@ class AGame : public AActor
     DECLARE_CLASS(AGame, AActor)
 public:
     AGame();
+    ~AGame() override;
 
     void BeginPlay() override;
     // The editor and the level loader run construction; it keeps the scene laid out.
@@ -32,6 +34,7 @@ public:
     UGameData* GetData() const { return Data; }
     const std::shared_ptr<FTilemapGrid>& GetTilemapGrid() const { return TilemapGrid; }
     const std::shared_ptr<FFigureGrid>& GetFigureGrid() const { return FigureGrid; }
+    FUISystem* GetUISystem() const { return UISystem.get(); }
 
 private:
     void PreloadContent();
@@ -44,6 +47,7 @@ private:
     TWeakObjectPtr<AVantorCamera> Camera;
     UGameData* Data = nullptr;
     // Released in reverse order: the figure grid first.
+    std::unique_ptr<FUISystem> UISystem;
     std::shared_ptr<FTilemapGrid> TilemapGrid;
     std::shared_ptr<FFigureGrid> FigureGrid;
 };

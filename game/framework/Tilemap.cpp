@@ -1,6 +1,10 @@
 #include "game/framework/Tilemap.h"
 
+#include "game/services/TilemapUI.h"
+#include "game/services/UISubsystem.h"
 #include "paper2d/PaperTileMapComponent.h"
+#include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/SceneComponent.h"
 
 IMPLEMENT_CLASS(ATilemap, "/Script/Vantor.Tilemap")
@@ -19,4 +23,23 @@ ATilemap::ATilemap()
     TileMap->SetGenerateOverlapEvents(false);
     TileMap->CanCharacterStepUpOn = ECB_No;
     TileMap->SetCollisionProfileName("NoCollision");
+}
+
+void ATilemap::BeginPlay()
+{
+    Super::BeginPlay();
+    FVector Centre;
+    FVector Extent;
+    GetActorBounds(false, Centre, Extent, false);
+    for (UUserWidget* Widget : UUISubsystem::GetWidgets<UTilemapUI>(this))
+    {
+        // Without a player or a projection the widget still hears of the board, at the screen's origin.
+        FVector2D Position;
+        APlayerController* Player = UGameplayStatics::GetPlayerController(this, 0);
+        if (Player != nullptr && !Player->IsPendingKill())
+        {
+            Player->ProjectWorldLocationToScreen(Centre, Position, false);
+        }
+        UTilemapUI::Execute_InitializeTilemap(Widget, Position);
+    }
 }

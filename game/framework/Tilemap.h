@@ -11,6 +11,9 @@ class ATilemap : public AActor
 public:
     ATilemap();
 
+    // Tells the board-frame widgets where the board's centre lies on screen.
+    void BeginPlay() override;
+
     USceneComponent* GetSceneRoot() const { return SceneRoot; }
     UPaperTileMapComponent* GetTileMapComponent() const { return TileMap; }
 

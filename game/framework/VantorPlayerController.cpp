@@ -2,6 +2,8 @@
 
 #include "game/framework/CommonGamepadComponent.h"
 #include "game/framework/DebugComponent.h"
+#include "game/services/SystemInputReact.h"
+#include "game/services/UISubsystem.h"
 #include "world/InputComponent.h"
 #include "world/World.h"
 

@@ -3,6 +3,10 @@
 #include "paper2d/MaterialInstanceDynamic.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "support/TempFolder.h"
+#include "ui/Image.h"
+#include "ui/TextBlock.h"
+#include "ui/UserWidget.h"
+#include "ui/ViewportWidgets.h"
 #include "world/CameraActor.h"
 #include "world/CameraComponent.h"
 #include "world/GameInstance.h"
@@ -73,6 +77,71 @@ TEST(FrameBuilder, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+
+    World->CleanupWorld();
+    World->MarkPendingKill();
+    Instance->Shutdown();
+    Instance->MarkPendingKill();
+    CollectGarbage();
+}
+
+TEST(FrameBuilder, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
+{
+    FTempFolder Content;
+    Content.Write("T_A.png", Png(40));
+    Content.Write("T_Box.png", Png(20));
+    FAssetManager Assets(Content.Path());
+    auto* Instance = NewObject<UGameInstance>();
+    Instance->Init();
+    Instance->GetGameViewportClient()->GetGameViewport()->SetSizeXY({960, 540});
+    auto* World = NewObject<UWorld>();
+    World->SetGameInstance(Instance);
+    World->InitializeSubsystems();
+    World->SetupGameMode(nullptr);
+    World->BeginPlay();
+    auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
+                                                   FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
+    Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
+    Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
+    World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
+    auto* Actor = World->SpawnActor<AActor>();
+    auto* Sprite = NewObject<UPaperSpriteComponent>(Actor, nullptr, "Sprite");
+    Actor->SetRootComponent(Sprite);
+    auto* Material = UMaterialInstanceDynamic::Create(nullptr, Actor);
+    Material->SetTextureParameterValue("Texture", Assets.LoadObject<UTexture2D>("/Game/T_A"));
+    Sprite->SetMaterial(0, Material);
+
+    UUserWidget* Screen = CreateWidget(World, UUserWidget::StaticClass());
+    auto* Panel = Screen->ConstructWidget<UImage>();
+    Panel->SetBrushFromTexture(Assets.LoadObject<UTexture2D>("/Game/T_Box"));
+    Panel->SetBrushMargin(5);
+    Screen->GetRootWidget()->AddChild(Panel) = {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 0};
+    auto* Label = Screen->ConstructWidget<UTextBlock>();
+    Label->SetText("Score");
+    Label->SetJustification(ETextJustify::Center);
+    Screen->GetRootWidget()->AddChild(Label) = {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 1};
+    Screen->AddToViewport(0);
+
+    // Half the design size: everything of the screen is drawn at half size.
+    const FFrameDescription Frame = BuildFrameDescription(World, {960, 540});
+    ASSERT_EQ(Frame.Quads.size(), 1u);
+    EXPECT_EQ(Frame.TextureFiles.at(Frame.Quads[0].Texture), (Content.Path() / "T_A.png").string());
+    ASSERT_EQ(Frame.Widgets.size(), 10u) << "nine parts of the box, then the text";
+    for (size_t Index = 0; Index < 9; ++Index)
+    {
+        const auto& Part = std::get<FDrawQuad>(Frame.Widgets[Index]);
+        EXPECT_EQ(Frame.TextureFiles.at(Part.Texture), (Content.Path() / "T_Box.png").string());
+    }
+    const auto& Corner = std::get<FDrawQuad>(Frame.Widgets[0]);
+    EXPECT_EQ(Corner.ScreenMin, FVector2D(50.f, 50.f));
+    EXPECT_EQ(Corner.ScreenMax, FVector2D(52.5f, 52.5f)) << "a corner keeps its size in design pixels";
+    EXPECT_EQ(Corner.Source.Width, 5);
+    const auto& Middle = std::get<FDrawQuad>(Frame.Widgets[4]);
+    EXPECT_EQ(Middle.ScreenMax, FVector2D(147.5f, 77.5f));
+    EXPECT_EQ(Middle.Source.Width, 10);
+    const auto& Text = std::get<FDrawText>(Frame.Widgets[9]);
+    EXPECT_EQ(Text.Position, FVector2D(100.f, 65.f)) << "the centre of its slot";
+    EXPECT_EQ(Text.Alignment, FVector2D(0.5f, 0.5f));
 
     World->CleanupWorld();
     World->MarkPendingKill();

@@ -94,7 +94,7 @@ TEST_F(AssetLoadingTest, LoadResolvesEverySoftReferenceInOrderAndOnlyOnce)
     Media("ColumnSparks", UParticleSystem::StaticClass());
     Media("Small", UForceFeedbackEffect::StaticClass());
     Media("Large2", UForceFeedbackEffect::StaticClass());
-    Content.Write("UI/WBP_Root.json", R"({"ParentClass": "/Script/UMG.UserWidget"})");
+    Content.Write("UI/WBP_Screen.json", R"({"ParentClass": "/Script/UMG.UserWidget"})");
     for (const char* Shake : {"Match", "Fail", "Explode", "Better", "Combo", "All"})
     {
         Content.Write(Format("Shakes/CS_{}.json", Shake),
@@ -115,7 +115,7 @@ TEST_F(AssetLoadingTest, LoadResolvesEverySoftReferenceInOrderAndOnlyOnce)
     Content.Write("Data/Audio.json", R"({"Class": "/Script/Vantor.AudioData", "Properties": {
         "Music": "/Game/Media/Tunes", "Sound": "/Game/Media/Effects", "SoundMix": "/Game/Media/Mix"}})");
     Content.Write("Data/UI.json", R"({"Class": "/Script/Vantor.UISystemData", "Properties": {
-        "RootWidgetClass": "/Game/UI/WBP_Root.WBP_Root_C"}})");
+        "RootWidgetClass": "/Game/UI/WBP_Screen.WBP_Screen_C"}})");
     Content.Write("Data/Grid.json", R"({"Class": "/Script/Vantor.GridData_TilemapBased", "Properties": {
         "TileMap": "/Game/Media/Board"}})");
     Content.Write("Data/Match.json", R"({"Class": "/Script/Vantor.MatchComponentData", "Properties": {
@@ -159,7 +159,7 @@ TEST_F(AssetLoadingTest, LoadResolvesEverySoftReferenceInOrderAndOnlyOnce)
         {"/Game/Data/Theme", {"Music2", "Music1", "Background"}, {}},
         {"/Game/Data/Sounds", std::vector<std::string>(std::begin(SoundCues), std::end(SoundCues)), {}},
         {"/Game/Data/Audio", {"Mix", "Effects", "Tunes"}, {}},
-        {"/Game/Data/UI", {}, {"/Game/UI/WBP_Root.WBP_Root_C"}},
+        {"/Game/Data/UI", {}, {"/Game/UI/WBP_Screen.WBP_Screen_C"}},
         {"/Game/Data/Grid", {"Board"}, {}},
         {"/Game/Data/Match",
          {"Small", "Large2"},
