@@ -156,8 +156,8 @@ bool FEngine::RouteToWidgets(const FPlatformEvent& Event) const
     // The left button and the first finger work the widgets; keys and console lines are not theirs.
     const bool bTouch =
         Event.Kind == EKind::TouchBegin || Event.Kind == EKind::TouchMove || Event.Kind == EKind::TouchEnd;
-    const bool bPointer =
-        Event.Kind == EKind::PointerMove || Event.Kind == EKind::PointerDown || Event.Kind == EKind::PointerUp;
+    const bool bPointer = Event.Kind == EKind::PointerMove || Event.Kind == EKind::PointerDown ||
+                          Event.Kind == EKind::PointerUp;
     if (Widgets == nullptr || (!bTouch && !bPointer) || (bTouch && Event.Finger != 0) ||
         (!bTouch && Event.Button != FPlatformEvent::EPointerButton::Left))
     {

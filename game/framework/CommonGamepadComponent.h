@@ -38,7 +38,8 @@ public:
 
 private:
     // The widgets' button processing, with no platform window.
-    void RouteToWidgets(UViewportWidgets::EPointerAction Action, const std::optional<FPointerEvent>& Event) const;
+    void RouteToWidgets(UViewportWidgets::EPointerAction Action,
+                        const std::optional<FPointerEvent>& Event) const;
 
     TWeakObjectPtr<APlayerController> OwnerController;
 };

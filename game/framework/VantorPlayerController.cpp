@@ -77,4 +77,10 @@ AVantorPlayerController* AVantorPlayerController::GetPC(const UObject* WCO)
     return IsValid(Controller) ? Cast<AVantorPlayerController>(Controller) : nullptr;
 }
 
-void AVantorPlayerController::PressBackButtonOnWidgets() {}
+void AVantorPlayerController::PressBackButtonOnWidgets()
+{
+    for (UUserWidget* Widget : UUISubsystem::GetWidgets<USystemInputReact>(this))
+    {
+        USystemInputReact::Execute_PressBackButton(Widget);
+    }
+}

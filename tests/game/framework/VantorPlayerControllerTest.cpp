@@ -6,7 +6,11 @@
 #include "game/framework/DebugComponent.h"
 #include "game/framework/VantorGameMode.h"
 #include "game/services/DebugSubsystem.h"
+#include "game/services/SystemInputReact.h"
+#include "game/services/UISubsystem.h"
 #include "support/TempFolder.h"
+#include "ui/Button.h"
+#include "ui/ViewportWidgets.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerInput.h"
@@ -21,6 +25,27 @@ using testing::IsEmpty;
 
 namespace
 {
+// A screen that counts the back key and the clicks of a button of 200 x 100 at the screen's centre.
+class UBackKeyScreen : public UUserWidget, public ISystemInputReact
+{
+    DECLARE_CLASS(UBackKeyScreen, UUserWidget)
+public:
+    void PressBackButton() override { ++BackPresses; }
+    int32 BackPresses = 0;
+    int32 Clicks = 0;
+
+protected:
+    void NativeConstruct() override
+    {
+        auto* Button = ConstructWidget<UButton>();
+        GetRootWidget()->AddChild(Button) = {
+            FAnchors(0.5f, 0.5f), {0.f, 0.f}, {200.f, 100.f}, {0.5f, 0.5f}, 0};
+        Button->OnClicked.AddLambda([this] { ++Clicks; });
+    }
+};
+IMPLEMENT_CLASS(UBackKeyScreen, "/Script/Tests.BackKeyScreen")
+void UBackKeyScreen::DescribeClass(TClassBuilder<UBackKeyScreen>&) {}
+
 // A level played by the game's controller on a 1920 x 1080 viewport, with "GamepadPress" on the gamepad's
 // bottom face button and game data whose input data switches the gamepad on or off.
 class VantorPlayerControllerTest : public testing::Test
@@ -246,4 +271,50 @@ TEST_F(VantorPlayerControllerTest, ToggleDebugWindowFlipsTheSwitchByName)
     EXPECT_FALSE(Debug->bDebugWindowEnabled);
     EXPECT_FALSE(Component->IsComponentTickEnabled());
     EXPECT_EQ(GetDebugSubsystem(nullptr), nullptr);
+}
+
+TEST_F(VantorPlayerControllerTest, TheBackKeyReachesTheWidgetsOnEveryEventOfIt)
+{
+    Start(false);
+    auto* Screen = CreateWidget<UBackKeyScreen>(World);
+    GetUISubsystem(World)->RegisterWidget(Screen);
+    struct FCase
+    {
+        FKey Key;
+        EInputEvent Event;
+        int32 Expected;
+    };
+    const FCase Cases[] = {
+        {EKeys::Escape, IE_Pressed, 1},  {EKeys::Escape, IE_Repeat, 2},
+        {EKeys::Escape, IE_Released, 3}, {EKeys::Android_Back, IE_Pressed, 4},
+        {EKeys::Enter, IE_Pressed, 4},   {EKeys::LeftMouseButton, IE_Pressed, 4},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Controller->InputKey(Case.Key, Case.Event, 1.f, false);
+        EXPECT_EQ(Screen->BackPresses, Case.Expected) << Case.Key << " " << static_cast<int>(Case.Event);
+    }
+    UPlayerInput* Input = Controller->PlayerInput;
+    Controller->PlayerInput = nullptr;
+    Controller->InputKey(EKeys::Escape, IE_Pressed, 1.f, false);
+    Controller->PlayerInput = Input;
+    EXPECT_EQ(Screen->BackPresses, 4) << "nothing before the input is set up";
+}
+
+TEST_F(VantorPlayerControllerTest, GamepadPressClicksTheWidgetUnderTheCursorAndTellsTheRules)
+{
+    Start(false);
+    auto* Screen = CreateWidget<UBackKeyScreen>(World);
+    Screen->AddToViewport();
+    FFrameDescription Frame;
+    Frame.ViewportSize = {1920, 1080};
+    World->GetSubsystem<UViewportWidgets>()->Paint(Frame);
+    Viewport()->SetMousePosition({960, 540});
+    World->SetPaused(true);
+    Controller->InputKey(EKeys::Gamepad_FaceButton_Bottom, IE_Pressed, 1.f, true);
+    World->Tick(1.f / 60.f);
+    Controller->InputKey(EKeys::Gamepad_FaceButton_Bottom, IE_Released, 0.f, true);
+    World->Tick(1.f / 60.f);
+    EXPECT_EQ(Screen->Clicks, 1);
+    EXPECT_THAT(Events, ElementsAre(IE_Pressed, IE_Released)) << "the rules hear the click as well";
 }
