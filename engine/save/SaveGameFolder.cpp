@@ -29,7 +29,7 @@ std::filesystem::path GetSaveGameFolder()
     {
         return Override;
     }
-    // The base directory specification asks to ignore a relative XDG_DATA_HOME.
+    // The XDG base directory rules ask to ignore a relative XDG_DATA_HOME.
     const char* DataHome = NonEmptyEnvironment("XDG_DATA_HOME");
     if (DataHome != nullptr && std::filesystem::path(DataHome).is_absolute())
     {
