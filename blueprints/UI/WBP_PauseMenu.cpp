@@ -1,5 +1,8 @@
 #include "blueprints/UI/WBP_PauseMenu.h"
 
+#include "world/PlayerController.h"
+#include "world/PlayerInput.h"
+
 #include "game/services/SettingsSubsystem.h"
 #include "world/EngineLoopRequests.h"
 #include "world/GameplayStatics.h"
@@ -49,9 +52,6 @@ void SetSwitch(USettingsSubsystem& Settings, int32 Index, bool bOn)
 
 const FLinearColor OnColor{0.25f, 0.62f, 0.35f, 0.95f};
 const FLinearColor OffColor{0.32f, 0.3f, 0.4f, 0.95f};
-// The events of one press (its repeats and its release) follow each other closer than this; a key held
-// longer keeps repeating, so its events never leave a gap this long either.
-constexpr double SamePressSeconds = 0.6;
 } // namespace
 
 void UWBP_PauseMenu::BuildWidget()
@@ -131,12 +131,13 @@ void UWBP_PauseMenu::SetMenuOpen(bool bOpen)
 
 void UWBP_PauseMenu::PressBackButton()
 {
-    const UWorld* World = GetWorld();
-    const double Now = World != nullptr ? World->GetRealTimeSeconds() : 0.0;
-    const bool bNewPress = LastBackKeyTime < 0.0 || Now - LastBackKeyTime >= SamePressSeconds;
-    LastBackKeyTime = Now;
-    if (bNewPress)
+    // The controller calls this on every event of the back key (press, repeats, release) before its own
+    // input takes the event in, so the key still reads as up only on the event that presses it.
+    const APlayerController* Player = GetOwningPlayer();
+    const UPlayerInput* Input = Player != nullptr ? Player->PlayerInput : nullptr;
+    if (Input != nullptr && (Input->IsPressed(EKeys::Escape) || Input->IsPressed(EKeys::Android_Back)))
     {
-        SetMenuOpen(!IsMenuOpen());
+        return;
     }
+    SetMenuOpen(!IsMenuOpen());
 }

@@ -34,5 +34,4 @@ private:
     UButton* Switches[4] = {};
     UTextBlock* SwitchTexts[4] = {};
     // Real time of the back key's last event, to tell a new press from the events of the one before.
-    double LastBackKeyTime = -1.0;
 };

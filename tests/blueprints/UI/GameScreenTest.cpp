@@ -20,6 +20,7 @@
 #include "support/ScopedSaveFolder.h"
 #include "ui/ViewportWidgets.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -214,28 +215,29 @@ TEST_F(GameScreenTest, ThePauseMenuTurnsOncePerPressOfTheBackKeyAndWorksTheFourS
 {
     UWBP_PauseMenu* Pause = Find<UWBP_PauseMenu>();
     ASSERT_NE(Pause, nullptr);
-    const auto Back = [this]
-    {
-        for (UUserWidget* Widget : UUISubsystem::GetWidgets<USystemInputReact>(World()))
-        {
-            USystemInputReact::Execute_PressBackButton(Widget);
-        }
-    };
-    Back();
+    APlayerController* Player = World()->GetFirstPlayerController();
+    const auto Key = [Player](const FKey& BackKey, EInputEvent Event)
+    { Player->InputKey(BackKey, Event, 1.f, false); };
+    Key(EKeys::Escape, IE_Pressed);
     EXPECT_TRUE(Pause->IsMenuOpen());
     EXPECT_TRUE(UGameplayStatics::IsGamePaused(World()));
-    // The release, and the repeats of a held key, come soon after the press.
+    // The repeats of a held key and its release are the same press.
     for (int32 Frame = 0; Frame < 20; ++Frame)
     {
         Engine->Tick();
-        Back();
+        Key(EKeys::Escape, IE_Repeat);
     }
+    Key(EKeys::Escape, IE_Released);
     EXPECT_TRUE(Pause->IsMenuOpen());
-    for (int32 Frame = 0; Frame < 64; ++Frame)
-    {
-        Engine->Tick();
-    }
-    Back();
+    // A second press, however soon, closes it; the phone's back key works the same way.
+    Key(EKeys::Escape, IE_Pressed);
+    Key(EKeys::Escape, IE_Released);
+    EXPECT_FALSE(Pause->IsMenuOpen());
+    Key(EKeys::Android_Back, IE_Pressed);
+    Key(EKeys::Android_Back, IE_Released);
+    EXPECT_TRUE(Pause->IsMenuOpen());
+    Key(EKeys::Android_Back, IE_Pressed);
+    Key(EKeys::Android_Back, IE_Released);
     EXPECT_FALSE(Pause->IsMenuOpen());
     EXPECT_FALSE(UGameplayStatics::IsGamePaused(World()));
 
