@@ -24,27 +24,55 @@ std::string Png(uint8 Size)
                                     'I',  'H', 'D', 'R', 0,    0,    0,    Size, 0, 0, 0, Size};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
+// A world whose player looks through an orthographic camera 1920 units wide at the origin, over content
+// the test writes first.
+class FrameBuilderTest : public testing::Test
+{
+protected:
+    void StartWorld(FIntPoint ViewportSize)
+    {
+        Manager = std::make_unique<FAssetManager>(Content.Path());
+        Instance = NewObject<UGameInstance>();
+        Instance->Init();
+        Instance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(ViewportSize);
+        World = NewObject<UWorld>();
+        World->SetGameInstance(Instance);
+        World->InitializeSubsystems();
+        World->SetupGameMode(nullptr);
+        World->BeginPlay();
+        auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
+                                                       FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
+        Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
+        Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
+        Camera->GetCameraComponent()->SetConstraintAspectRatio(false);
+        World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
+    }
+
+    void TearDown() override
+    {
+        if (World != nullptr)
+        {
+            World->CleanupWorld();
+            World->MarkPendingKill();
+            Instance->Shutdown();
+            Instance->MarkPendingKill();
+            CollectGarbage();
+        }
+    }
+
+    FTempFolder Content;
+    std::unique_ptr<FAssetManager> Manager;
+    UGameInstance* Instance = nullptr;
+    UWorld* World = nullptr;
+};
 } // namespace
 
-TEST(FrameBuilder, DrawsByPriorityThenDepthThenSpawnOrder)
+TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
 {
-    FTempFolder Content;
     Content.Write("T_A.png", Png(40));
     Content.Write("T_B.png", Png(20));
-    FAssetManager Assets(Content.Path());
-    auto* Instance = NewObject<UGameInstance>();
-    Instance->Init();
-    Instance->GetGameViewportClient()->GetGameViewport()->SetSizeXY({1920, 1080});
-    auto* World = NewObject<UWorld>();
-    World->SetGameInstance(Instance);
-    World->SetupGameMode(nullptr);
-    World->BeginPlay();
-    auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
-                                                   FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
-    Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
-    Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
-    Camera->GetCameraComponent()->SetConstraintAspectRatio(false);
-    World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
+    StartWorld({1920, 1080});
+    FAssetManager& Assets = *Manager;
 
     // (name, texture, priority, depth): spawned in this order.
     const std::tuple<const char*, const char*, int32, float> Sprites[] = {{"front", "/Game/T_A", 3, 4000.f},
@@ -77,33 +105,14 @@ TEST(FrameBuilder, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
-
-    World->CleanupWorld();
-    World->MarkPendingKill();
-    Instance->Shutdown();
-    Instance->MarkPendingKill();
-    CollectGarbage();
 }
 
-TEST(FrameBuilder, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
+TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
 {
-    FTempFolder Content;
     Content.Write("T_A.png", Png(40));
     Content.Write("T_Box.png", Png(20));
-    FAssetManager Assets(Content.Path());
-    auto* Instance = NewObject<UGameInstance>();
-    Instance->Init();
-    Instance->GetGameViewportClient()->GetGameViewport()->SetSizeXY({960, 540});
-    auto* World = NewObject<UWorld>();
-    World->SetGameInstance(Instance);
-    World->InitializeSubsystems();
-    World->SetupGameMode(nullptr);
-    World->BeginPlay();
-    auto* Camera = World->SpawnActor<ACameraActor>(ACameraActor::StaticClass(),
-                                                   FTransform(FRotator(0, -90, 0), FVector(0, 7000, 0)));
-    Camera->GetCameraComponent()->SetProjectionMode(ECameraProjectionMode::Orthographic);
-    Camera->GetCameraComponent()->SetOrthoWidth(1920.f);
-    World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
+    StartWorld({960, 540});
+    FAssetManager& Assets = *Manager;
     auto* Actor = World->SpawnActor<AActor>();
     auto* Sprite = NewObject<UPaperSpriteComponent>(Actor, nullptr, "Sprite");
     Actor->SetRootComponent(Sprite);
@@ -142,10 +151,4 @@ TEST(FrameBuilder, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
     const auto& Text = std::get<FDrawText>(Frame.Widgets[9]);
     EXPECT_EQ(Text.Position, FVector2D(100.f, 65.f)) << "the centre of its slot";
     EXPECT_EQ(Text.Alignment, FVector2D(0.5f, 0.5f));
-
-    World->CleanupWorld();
-    World->MarkPendingKill();
-    Instance->Shutdown();
-    Instance->MarkPendingKill();
-    CollectGarbage();
 }
