@@ -13,12 +13,12 @@
 
 namespace
 {
-// Where the project's own content and configuration are when none is named.
+// The content and configuration named (the project's own when none is) and the seed, if one is given.
 FEngineSetup SetupFor(const FLaunchOptions& Options)
 {
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
     return {Options.ContentDir.empty() ? Project / "content" : Options.ContentDir,
-            Options.ConfigDir.empty() ? Project / "config" : Options.ConfigDir};
+            Options.ConfigDir.empty() ? Project / "config" : Options.ConfigDir, Options.RandomSeed};
 }
 
 // Draws the frame as the window would, without one.

@@ -7,7 +7,9 @@
 
 namespace
 {
-bool ParseInt(const std::string& Text, int& Value)
+// Decimal digits, with a minus only for a signed type: from_chars refuses a plus, blanks and what does not
+// fit.
+template <class T> bool ParseInteger(const std::string& Text, T& Value)
 {
     const char* End = Text.data() + Text.size();
     const auto [Stop, Failure] = std::from_chars(Text.data(), End, Value);
@@ -56,7 +58,7 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             {
                 return std::nullopt;
             }
-            if (!ParseInt(Value, Options.FrameCount) || Options.FrameCount < 1)
+            if (!ParseInteger(Value, Options.FrameCount) || Options.FrameCount < 1)
             {
                 Error = Format("--frames needs a whole number of at least 1, not '{}'", Value);
                 return std::nullopt;
@@ -76,6 +78,20 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
                 return std::nullopt;
             }
             bStepGiven = true;
+        }
+        else if (Argument == "--seed")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            uint32 Seed = 0;
+            if (!ParseInteger(Value, Seed))
+            {
+                Error = Format("--seed needs a whole number from 0 to 4294967295, not '{}'", Value);
+                return std::nullopt;
+            }
+            Options.RandomSeed = Seed;
         }
         else if (Argument == "--content" || Argument == "--config")
         {
@@ -154,6 +170,8 @@ std::string LaunchUsage()
            "  --state FILE      with --headless: write the world's state as JSON at exit\n"
            "  --input FILE      with --headless: play the input events of FILE (docs/scripted-input.md)\n"
            "  --exec COMMAND    run a console command once play has started (repeatable)\n"
+           "  --seed N          seed the random draws with N (0 to 4294967295) to play a run again;\n"
+           "                    without it each launch takes a new seed from the clock\n"
            "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
            "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
            "  -h, --help        show this help\n";

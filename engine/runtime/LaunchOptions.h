@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CoreTypes.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ struct FLaunchOptions
     std::vector<std::string> ExecCommands;
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
+    // --seed: the random source's seed, to play a run again; none takes one from the clock.
+    std::optional<uint32> RandomSeed;
 };
 
 // Reads the arguments after the program name. On a bad command line returns nothing and sets Error to a

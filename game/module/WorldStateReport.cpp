@@ -1,6 +1,7 @@
 #include "game/module/WorldStateReport.h"
 
 #include "core/Format.h"
+#include "core/Math.h"
 #include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
@@ -63,7 +64,11 @@ FJson DescribeBoard(const AGame& Game)
 
 FJson DescribeWorldState(const UWorld& World)
 {
-    FJson State = {{"time", World.GetTimeSeconds()}, {"paused", World.IsPaused()}, {"board", nullptr}};
+    const std::optional<uint32> Seed = FMath::GetRandSeed();
+    FJson State = {{"time", World.GetTimeSeconds()},
+                   {"paused", World.IsPaused()},
+                   {"seed", Seed ? FJson(*Seed) : FJson()},
+                   {"board", nullptr}};
     World.ForEachActor<AGame>(
         [&](AGame* Game)
         {

@@ -42,6 +42,13 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--input", "in.txt"}, "--input only applies with --headless"},
         {{"--headless", "--input"}, "--input needs a value"},
         {{"--headless", "--input", ""}, "--input needs a file name"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--seed", "-1"}, "not '-1'"},
+        {{"--seed", "+1"}, "not '+1'"},
+        {{"--seed", " 1"}, "not ' 1'"},
+        {{"--seed", "0x10"}, "not '0x10'"},
+        {{"--seed", "4294967296"}, "not '4294967296'"},
         {{"--exec"}, "--exec needs a value"},
         {{"--headless", "--exec", "  "}, "--exec needs a console command"},
     };
@@ -64,4 +71,13 @@ TEST(LaunchOptions, ReadsScriptedInputAndConsoleCommandsInOrder)
     const auto Window = ParseLaunchOptions({"--exec", "quit"}, Error);
     ASSERT_TRUE(Window) << Error;
     EXPECT_EQ(Window->ExecCommands.size(), 1u);
+}
+
+TEST(LaunchOptions, ReadsASeedInEitherMode)
+{
+    std::string Error;
+    EXPECT_EQ(ParseLaunchOptions({"--headless", "--seed", "4294967295"}, Error)->RandomSeed, 4294967295u);
+    EXPECT_EQ(ParseLaunchOptions({"--seed", "0"}, Error)->RandomSeed, 0u)
+        << "a window run can be played again";
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}, Error)->RandomSeed) << "the clock's, at start";
 }
