@@ -32,4 +32,8 @@ public:
 
     // Removes the slot's file; false when there was none or it could not be removed.
     static bool DeleteGameInSlot(const std::string& SlotName, int32 UserIndex);
+
+    // Removes the temporary files that slot writes killed midway (a crash, a power loss) left in the save
+    // folder; no other file is touched. Each removal is reported.
+    static void RemoveUnfinishedWrites();
 };
