@@ -121,6 +121,7 @@ bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::
     }
     return true;
 }
+
 std::string QuoteKey(const FName& Key)
 {
     const std::string& Spelling = Key.ToString();
@@ -128,7 +129,8 @@ std::string QuoteKey(const FName& Key)
     {
         return Format("'{}'", Spelling);
     }
-    return Format("'{}...' ({} bytes)", std::string_view(Spelling).substr(0, QuotedKeyLength), Spelling.size());
+    return Format("'{}...' ({} bytes)", std::string_view(Spelling).substr(0, QuotedKeyLength),
+                  Spelling.size());
 }
 
 // The bytes of Object, with the size and checksum left for the caller to patch. False, with Error naming
@@ -155,39 +157,41 @@ bool WriteSaveGame(const USaveGame& Object, FSaveWriter& Writer, std::string& Er
         Error = Format("class {}: {}", Class->GetName(), Writer.GetError());
         return false;
     }
+    // The first property that cannot be written; the rest are passed over.
+    std::string Fault;
     Class->ForEachProperty(
         [&](const FProperty& Property)
         {
-            if (!Error.empty())
+            if (!Fault.empty())
             {
                 return;
             }
             const FSavePropertyCodec* Codec = FindSavePropertyCodec(Property.Type);
             if (Codec == nullptr)
             {
-                Error = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(), Property.Name,
-                               Property.Type->Describe());
-                return;
+                Fault = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(),
+                               Property.Name, Property.Type->Describe());
             }
-            if (!Writer.WriteString(Property.Name, MaxSaveNameLength) ||
-                !Writer.WriteString(Codec->TypeName, MaxSaveNameLength) ||
-                !Codec->Write(Property.ValuePtr(const_cast<USaveGame*>(&Object)), Writer))
+            else if (!Writer.WriteString(Property.Name, MaxSaveNameLength) ||
+                     !Writer.WriteString(Codec->TypeName, MaxSaveNameLength) ||
+                     !Codec->Write(Property.ValuePtr(const_cast<USaveGame*>(&Object)), Writer))
             {
-                Error = Format("{}.{}: {}", Class->GetName(), Property.Name, Writer.GetError());
+                Fault = Format("{}.{}: {}", Class->GetName(), Property.Name, Writer.GetError());
             }
         });
-    if (!Error.empty())
+    if (!Fault.empty())
     {
+        Error = std::move(Fault);
         return false;
     }
     if (Writer.Num() > MaxSaveFileSize)
     {
-        Error = Format("the slot would take {} bytes, more than the limit of {}", Writer.Num(), MaxSaveFileSize);
+        Error =
+            Format("the slot would take {} bytes, more than the limit of {}", Writer.Num(), MaxSaveFileSize);
         return false;
     }
     return true;
 }
-
 } // namespace
 
 std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::string& Error)

@@ -141,7 +141,8 @@ void USaveGameStatics::RemoveUnfinishedWrites()
         const std::optional<std::string_view> Target = FindUnfinishedSaveTarget(Name);
         std::error_code Error;
         // Only plain files: the writer makes no links or folders, so those belong to someone else.
-        if (!Target || !IsSlotFileName(*Target) || !std::filesystem::is_regular_file(Entry->symlink_status(Error)))
+        if (!Target || !IsSlotFileName(*Target) ||
+            !std::filesystem::is_regular_file(Entry->symlink_status(Error)))
         {
             continue;
         }

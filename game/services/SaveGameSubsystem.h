@@ -12,9 +12,9 @@ class UVantorSaveGame;
 // UGameData::SaveGameName at start (or makes and writes an empty one when there is none), serves loads and
 // saves in memory, and writes the slot back at shutdown while it still exists. Before it reads the slot it
 // removes what killed writes left in the save folder. A save of a new key that would take the slot past
-// what a start can read back (SaveLimits.h) is refused with a message naming the key. Without a root data asset, or
-// with a slot that cannot be read or holds another class, it runs without a save object: loads give false,
-// saves are dropped and the slot is never written, so such a file stays exactly as it was.
+// what a start can read back (SaveLimits.h) is refused with a message naming the key. Without a root data
+// asset, or with a slot that cannot be read or holds another class, it runs without a save object: loads give
+// false, saves are dropped and the slot is never written, so such a file stays exactly as it was.
 class USaveGameSubsystem : public UGameInstanceSubsystem
 {
     DECLARE_CLASS(USaveGameSubsystem, UGameInstanceSubsystem)

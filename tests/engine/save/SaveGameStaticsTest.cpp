@@ -17,8 +17,7 @@ namespace
 {
 USaveTestGame* MakeFilledSave()
 {
-    auto* Save =
-        static_cast<USaveTestGame*>(USaveGameStatics::CreateSaveGameObject(USaveTestGame::StaticClass()));
+    USaveTestGame* Save = NewSaveTestGame();
     Save->IntData.Add("BestScore", 1200);
     Save->IntData.Add("Negative", -7);
     Save->BoolData.Add("Settings_Music", false);
@@ -178,7 +177,8 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
         return Bytes;
     };
     const auto Body = [](auto Fill) { return SlotFile(Fill); };
-    const auto SaveClass = [](FSaveWriter& Writer) { Writer.WriteString("/Script/SaveTest.SaveTestGame", MaxSaveStringLength); };
+    const auto SaveClass = [](FSaveWriter& Writer)
+    { Writer.WriteString("/Script/SaveTest.SaveTestGame", MaxSaveStringLength); };
 
     std::mt19937 Random(7);
     std::vector<uint8> Noise(300);
