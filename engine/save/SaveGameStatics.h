@@ -27,7 +27,7 @@ public:
     static USaveGame* LoadGameFromSlot(const std::string& SlotName, int32 UserIndex);
 
     // Replaces the slot's file atomically (see WriteSaveFile): after a failure, reported, the old slot is
-    // still whole.
+    // still whole. An object past a limit of the slot (SaveLimits.h) is refused, so the slot stays readable.
     static bool SaveGameToSlot(const USaveGame* SaveGameObject, const std::string& SlotName, int32 UserIndex);
 
     // Removes the slot's file; false when there was none or it could not be removed.
