@@ -49,7 +49,8 @@ void RunExecCommands(FEngine& Engine, const FLaunchOptions& Options)
 
 int RunHeadless(const FLaunchOptions& Options)
 {
-    auto Backend = std::make_unique<FHeadlessBackend>(Options.FixedStep);
+    auto Backend = std::make_unique<FHeadlessBackend>(
+        Options.FixedStep, Options.ViewportSize.value_or(FHeadlessBackend::DefaultViewportSize));
     if (!Options.InputFile.empty())
     {
         std::string Error;
@@ -96,7 +97,7 @@ int RunWindow(const FLaunchOptions& Options)
 {
     // Before the window opens, so that SDL leaves the handlers to us.
     const std::atomic<bool>& QuitSignalled = InstallQuitSignalHandlers();
-    std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile());
+    std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile(), Options.ViewportSize);
     if (Backend == nullptr)
     {
         LogError("Pellmar",

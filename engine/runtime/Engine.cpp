@@ -98,7 +98,7 @@ bool FEngine::Start()
     GameInstance->SetEngineLoop(this);
     GameInstance->Init();
     // Start of play already projects onto the screen, so the viewport has its size before the level.
-    GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
+    GameInstance->GetGameViewportClient()->SetViewportSize(Backend->GetViewportSize());
     LogDisplay("Engine", "started game instance {}", GameInstanceClass->GetName());
     return StartLevel(*DefaultMap, GameModeClass);
 }
@@ -128,7 +128,7 @@ void FEngine::Tick()
     Backend->PollEvents(Events);
     if (GameInstance != nullptr)
     {
-        GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
+        GameInstance->GetGameViewportClient()->SetViewportSize(Backend->GetViewportSize());
     }
     for (const FPlatformEvent& Event : Events)
     {

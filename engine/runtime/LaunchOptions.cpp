@@ -16,6 +16,30 @@ template <class T> bool ParseInteger(const std::string& Text, T& Value)
     return Failure == std::errc() && Stop == End;
 }
 
+// Smaller is no window to play in; larger would make a headless screenshot of more than 256 MB.
+constexpr int MinViewportSide = 64;
+constexpr int MaxViewportSide = 8192;
+
+// "1280x800".
+std::optional<FIntPoint> ParseViewportSize(const std::string& Text)
+{
+    const size_t Cross = Text.find('x');
+    FIntPoint Size;
+    if (Cross == std::string::npos || !ParseInt(Text.substr(0, Cross), Size.X) ||
+        !ParseInt(Text.substr(Cross + 1), Size.Y))
+    {
+        return std::nullopt;
+    }
+    for (const int Side : {Size.X, Size.Y})
+    {
+        if (Side < MinViewportSide || Side > MaxViewportSide)
+        {
+            return std::nullopt;
+        }
+    }
+    return Size;
+}
+
 bool ParseFloat(const std::string& Text, float& Value)
 {
     const char* End = Text.data() + Text.size();
@@ -93,6 +117,20 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             Options.RandomSeed = Seed;
         }
+        else if (Argument == "--size")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            Options.ViewportSize = ParseViewportSize(Value);
+            if (!Options.ViewportSize)
+            {
+                Error = Format("--size needs WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'",
+                               MinViewportSide, MaxViewportSide, Value);
+                return std::nullopt;
+            }
+        }
         else if (Argument == "--content" || Argument == "--config")
         {
             if (!NextValue(Value))
@@ -166,6 +204,8 @@ std::string LaunchUsage()
            "  --headless        run without a window, on a fixed time step\n"
            "  --frames N        with --headless: run N frames, then exit (default 60)\n"
            "  --dt S            with --headless: seconds per frame (default 1/60)\n"
+           "  --size WxH        the viewport's size in pixels with --headless (default 1920x1080), the\n"
+           "                    window's first size without (default: as it was left)\n"
            "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
            "  --state FILE      with --headless: write the world's state as JSON at exit\n"
            "  --input FILE      with --headless: play the input events of FILE (docs/scripted-input.md)\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreTypes.h"
+#include "core/MathTypes.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,9 @@ struct FLaunchOptions
     std::filesystem::path StateFile;
     // Headless only: a script of input events (docs/scripted-input.md); empty for none.
     std::filesystem::path InputFile;
+    // The viewport's size in pixels with --headless, the window's first size without; nothing for the
+    // default (a headless viewport of 1920 x 1080, a window as the player last left it).
+    std::optional<FIntPoint> ViewportSize;
     // Console command lines to run, in order, once play has started.
     std::vector<std::string> ExecCommands;
     std::filesystem::path ContentDir;

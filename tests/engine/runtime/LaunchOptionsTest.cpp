@@ -17,6 +17,23 @@ TEST(LaunchOptions, ReadsAHeadlessRun)
     EXPECT_EQ(Options->ScreenshotFile, "last.png");
 }
 
+TEST(LaunchOptions, ReadsTheViewportSizeForAHeadlessRunAndForTheWindow)
+{
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{"--headless", "--size", "1280x800"},
+          std::vector<std::string>{"--size", "1280x800"}})
+    {
+        std::string Error;
+        const auto Options = ParseLaunchOptions(Arguments, Error);
+        ASSERT_TRUE(Options) << Error;
+        EXPECT_EQ(Options->ViewportSize, FIntPoint(1280, 800));
+    }
+    std::string Error;
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}, Error)->ViewportSize) << "the backend's default";
+    EXPECT_EQ(ParseLaunchOptions({"--size", "64x8192"}, Error)->ViewportSize, FIntPoint(64, 8192));
+    EXPECT_NE(LaunchUsage().find("--size WxH"), std::string::npos);
+}
+
 TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
 {
     struct FCase
@@ -50,6 +67,16 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--seed", "0x10"}, "not '0x10'"},
         {{"--seed", "4294967296"}, "not '4294967296'"},
         {{"--exec"}, "--exec needs a value"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not '1280'"},
+        {{"--size", "1280x"}, "not '1280x'"},
+        {{"--size", "x800"}, "not 'x800'"},
+        {{"--size", "1280x800x2"}, "not '1280x800x2'"},
+        {{"--size", "-1280x800"}, "not '-1280x800'"},
+        {{"--size", "0x0"}, "not '0x0'"},
+        {{"--size", "1280x63"}, "not '1280x63'"},
+        {{"--size", "8193x800"}, "not '8193x800'"},
+        {{"--size", "99999999999x800"}, "not '99999999999x800'"},
         {{"--headless", "--exec", "  "}, "--exec needs a console command"},
     };
     for (const FCase& Case : Cases)
