@@ -9,6 +9,7 @@
 #include "core/PropertyReader.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace
 {
@@ -152,7 +153,10 @@ void FAssetManager::IndexContent()
         auto [Found, bAdded] = Files.try_emplace(Key, std::move(File));
         if (!bAdded)
         {
+            // try_emplace leaves File as it was when the key is taken.
             Found->second.bAmbiguous = true;
+            File.bAmbiguous = true;
+            NameSharers.push_back(std::move(File));
         }
     }
     if (Failure)
@@ -242,8 +246,13 @@ std::nullptr_t FAssetManager::Refuse(const std::string& Key, std::string Reason,
 void FAssetManager::ReportOnce(std::string_view What, std::string_view Path, const std::string& Error)
 {
     const std::optional<FAssetPath> Parsed = ParseAssetPath(Path);
-    const auto Found = Parsed ? Refused.find(ToLowerAscii(Parsed->Package)) : Refused.end();
-    if (Found != Refused.end())
+    ReportOnce(Parsed ? ToLowerAscii(Parsed->Package) : std::string(),
+               Format("cannot load {}'{}': {}", What, Path, Error));
+}
+
+void FAssetManager::ReportOnce(const std::string& Key, const std::string& Message)
+{
+    if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         if (Found->second.bReported)
         {
@@ -251,7 +260,7 @@ void FAssetManager::ReportOnce(std::string_view What, std::string_view Path, con
         }
         Found->second.bReported = true;
     }
-    LogWarning("Assets", "cannot load {}'{}': {}", What, Path, Error);
+    LogWarning("Assets", "{}", Message);
 }
 
 UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
@@ -574,7 +583,17 @@ std::vector<UObject*> FAssetManager::LoadAllAssets(std::string_view Root)
             Entries.emplace_back(Key, &Entry);
         }
     }
-    std::sort(Entries.begin(), Entries.end());
+    for (const FContentFile& Entry : NameSharers)
+    {
+        if (std::string Key = ToLowerAscii(Entry.Package); Key.starts_with(Prefix))
+        {
+            Entries.emplace_back(std::move(Key), &Entry);
+        }
+    }
+    std::sort(Entries.begin(), Entries.end(),
+              [](const auto& Left, const auto& Right) {
+                  return std::tie(Left.first, Left.second->Name) < std::tie(Right.first, Right.second->Name);
+              });
     std::vector<UObject*> Assets;
     for (const auto& [Key, Entry] : Entries)
     {
@@ -588,6 +607,19 @@ std::vector<UObject*> FAssetManager::LoadAllAssets(std::string_view Root)
 
 UObject* FAssetManager::PreloadEntry(const std::string& Key, const FContentFile& Entry)
 {
+    if (Entry.bAmbiguous && ToLowerAscii(Entry.File.extension().string()) != ".json")
+    {
+        // No path names it, but Tiled files name such a file by its file name (a picture beside its tile
+        // set), so it loads by that name. A data asset among such files stays refused below.
+        std::string Error;
+        UObject* Object = BeginFile(Entry, &Error);
+        FinishPending();
+        if (Object == nullptr)
+        {
+            ReportOnce(Entry.Name, Format("cannot load {}: {}", DescribeFile(Entry), Error));
+        }
+        return Object;
+    }
     const std::string Path = Entry.Package + "." + LastPart(Entry.Package);
     const bool bUnread = !Objects.contains(Entry.Name) && !Classes.contains(Key) && !Refused.contains(Key);
     FJson Json;

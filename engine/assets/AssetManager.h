@@ -52,7 +52,8 @@ public:
     UClass* LoadClass(std::string_view Path);
 
     // Loads every asset under Root ("/Game/" for all content) and returns the objects in a stable order
-    // (by path). Class assets are loaded as classes and not returned.
+    // (by path). Class assets are loaded as classes and not returned. Files that share a path load by
+    // their file names, as Tiled files name them, except data assets, which stay refused.
     std::vector<UObject*> LoadAllAssets(std::string_view Root = "/Game/");
 
     const std::filesystem::path& GetContentRoot() const { return ContentRoot; }
@@ -98,14 +99,19 @@ private:
     // reported once and not read again.
     std::nullptr_t Refuse(const std::string& Key, std::string Reason, std::string* Error);
     void ReportOnce(std::string_view What, std::string_view Path, const std::string& Error);
+    // Key is a package key or a file name, as Refuse took it.
+    void ReportOnce(const std::string& Key, const std::string& Message);
     void FinishPending();
     UObject* PreloadEntry(const std::string& Key, const FContentFile& Entry);
     bool ReadJsonFile(const FContentFile& Entry, FJson* Json, std::string* Error) const;
     std::string DescribeFile(const FContentFile& Entry) const { return "content/" + Entry.Name; }
 
     std::filesystem::path ContentRoot;
-    // Content files by lower-case package path ("/game/maps/default").
+    // Content files by lower-case package path ("/game/maps/default"); of files that share a package, the
+    // first found.
     std::unordered_map<std::string, FContentFile> Files;
+    // The other files of shared packages: no path names them, but their file names do.
+    std::vector<FContentFile> NameSharers;
     std::unordered_map<std::string, FFileAssetLoader> Loaders;
     // By file name: one object per file, however it was named.
     std::unordered_map<std::string, UObject*> Objects;

@@ -160,6 +160,20 @@ TEST_F(AssetManagerTest, AFileNamedByItselfIsTheObjectItsPathGives)
     }
 }
 
+TEST_F(AssetManagerTest, FilesOfOneNamePreloadByFileButADataAssetAmongThemIsRefused)
+{
+    Content.Write("Data/Twin.json", R"({"Class": "/Script/Tests.TestPart"})");
+    Content.Write("Data/Twin.png", Png(2, 2));
+    FAssetManager Assets(Content.Path());
+
+    const std::vector<UObject*> Loaded = Assets.LoadAllAssets();
+    ASSERT_EQ(Loaded.size(), 1u) << Log.Joined();
+    EXPECT_TRUE(Loaded[0]->IsA<UTexture2D>());
+    EXPECT_TRUE(Log.Contains(
+        "cannot load '/Game/Data/Twin.Twin': several files in the content are named '/Game/Data/Twin'"))
+        << Log.Joined();
+}
+
 TEST_F(AssetManagerTest, SoftReferencesLoadOnUseAndRememberTheObject)
 {
     Content.Write("Textures/Pic.png", Png(16, 8));

@@ -78,6 +78,26 @@ TEST(PaperTileMap, ReadsLayersTilesFlagsAndUserDataFromATiledMap)
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 
+TEST(PaperTileMap, ATileSetFileAndAPictureOfOneNamePreloadWithoutComplaint)
+{
+    FTempFolder Content;
+    WriteBoard(Content);
+    Content.Write("Maps/Tiles.png", Png(192, 64));
+    FLogCapture Log;
+    FAssetManager Assets(Content.Path());
+    RegisterPaper2DAssetLoaders(Assets);
+
+    const std::vector<UObject*> Loaded = Assets.LoadAllAssets();
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+    auto* Map = Assets.LoadObject<UPaperTileMap>("/Game/Maps/Board");
+    ASSERT_NE(Map, nullptr) << Log.Joined();
+    const UPaperTileSet* TileSet = Map->GetTileLayers()[0]->GetCell(0, 0).TileSet;
+    EXPECT_NE(std::find(Loaded.begin(), Loaded.end(), TileSet), Loaded.end()) << "one object per file";
+    EXPECT_NE(std::find(Loaded.begin(), Loaded.end(), Assets.LoadObject("/Game/Textures/T_Tiles")),
+              Loaded.end());
+    EXPECT_EQ(Loaded.size(), 4u) << "the map, the tile set and both pictures";
+}
+
 TEST(PaperTileMap, TileCornersAndBoundsAgreeInTheComponentsSpace)
 {
     FTempFolder Content;
