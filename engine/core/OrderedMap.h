@@ -87,8 +87,9 @@ public:
     // Puts the entries in the order of their keys: IsBefore(A, B) says that A comes first. Entries that
     // IsBefore does not tell apart keep their order among themselves, so the result does not depend on the
     // standard library. The free slots go: the entries fill the first Num() slots in the new order, and
-    // later keys take new slots at the end until a removal frees one again. IsBefore must not change the
-    // map. Nothing is allocated, so a rule may sort every frame.
+    // later keys take new slots at the end until a removal frees one again. Pointers and iterators into the
+    // map do not survive the sort, and IsBefore must not change the map. Nothing is allocated, so a rule
+    // may sort every frame.
     template <class Less> void KeySort(Less&& IsBefore)
     {
         Slots.erase(std::remove_if(Slots.begin(), Slots.end(), [](const auto& Slot) { return !Slot; }),

@@ -4,10 +4,10 @@
 #include "fx/ParticleSystem.h"
 #include "fx/ParticleSystemComponent.h"
 
-UParticleSystemComponent* UFXStatics::SpawnEmitterAtLocation(const UObject* WorldContextObject,
-                                                             UParticleSystem* EmitterTemplate, FVector Location,
-                                                             FRotator Rotation, FVector Scale, bool bAutoDestroy,
-                                                             EPSCPoolMethod PoolingMethod, bool bAutoActivateSystem)
+UParticleSystemComponent*
+UFXStatics::SpawnEmitterAtLocation(const UObject* WorldContextObject, UParticleSystem* EmitterTemplate,
+                                   FVector Location, FRotator Rotation, FVector Scale, bool bAutoDestroy,
+                                   EPSCPoolMethod PoolingMethod, bool bAutoActivateSystem)
 {
     FParticleSpawnRequest Request;
     Request.System = EmitterTemplate;

@@ -15,8 +15,8 @@ enum class EPSCPoolMethod : uint8
 };
 
 // Particle functions for any object inside a world (the world context). The world's UGameplayStatics
-// knows nothing of particles (the world layer does not see this one), so the spawn that the engine API
-// keeps there lives here. An unusable context is reported, and nothing is spawned or recorded.
+// cannot spawn particles (the world layer does not see this one), so the Cascade spawn lives here. An
+// unusable context is reported, and nothing is spawned or recorded.
 class UFXStatics
 {
 public:
@@ -26,11 +26,8 @@ public:
     // UParticleSpawnRequests; without a template nothing is spawned and the result is null. Components are
     // not pooled: with bAutoDestroy or AutoRelease the component is freed when it is done, otherwise it
     // stays until the world ends. bAutoActivateSystem is recorded; a component always shows its system.
-    static UParticleSystemComponent* SpawnEmitterAtLocation(const UObject* WorldContextObject,
-                                                            UParticleSystem* EmitterTemplate, FVector Location,
-                                                            FRotator Rotation = FRotator(),
-                                                            FVector Scale = FVector(1.f, 1.f, 1.f),
-                                                            bool bAutoDestroy = true,
-                                                            EPSCPoolMethod PoolingMethod = EPSCPoolMethod::None,
-                                                            bool bAutoActivateSystem = true);
+    static UParticleSystemComponent* SpawnEmitterAtLocation(
+        const UObject* WorldContextObject, UParticleSystem* EmitterTemplate, FVector Location,
+        FRotator Rotation = FRotator(), FVector Scale = FVector(1.f, 1.f, 1.f), bool bAutoDestroy = true,
+        EPSCPoolMethod PoolingMethod = EPSCPoolMethod::None, bool bAutoActivateSystem = true);
 };

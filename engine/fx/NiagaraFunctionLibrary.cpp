@@ -4,11 +4,9 @@
 #include "fx/NiagaraSystem.h"
 #include "fx/ParticleSpawnRequests.h"
 
-UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject* WorldContextObject,
-                                                                  UNiagaraSystem* SystemTemplate, FVector Location,
-                                                                  FRotator Rotation, FVector Scale,
-                                                                  bool bAutoDestroy, bool bAutoActivate,
-                                                                  ENCPoolMethod PoolingMethod, bool bPreCullCheck)
+UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(
+    const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location, FRotator Rotation,
+    FVector Scale, bool bAutoDestroy, bool bAutoActivate, ENCPoolMethod PoolingMethod, bool bPreCullCheck)
 {
     FParticleSpawnRequest Request;
     Request.System = SystemTemplate;

@@ -26,11 +26,9 @@ public:
     // not pooled: with bAutoDestroy or AutoRelease the component is freed when it is done, otherwise it
     // stays until the world ends. bAutoActivate and bPreCullCheck are recorded; a component always shows
     // its system, in view or not.
-    static UNiagaraComponent* SpawnSystemAtLocation(const UObject* WorldContextObject,
-                                                    UNiagaraSystem* SystemTemplate, FVector Location,
-                                                    FRotator Rotation = FRotator(),
-                                                    FVector Scale = FVector(1.f, 1.f, 1.f),
-                                                    bool bAutoDestroy = true, bool bAutoActivate = true,
-                                                    ENCPoolMethod PoolingMethod = ENCPoolMethod::None,
-                                                    bool bPreCullCheck = true);
+    static UNiagaraComponent*
+    SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location,
+                          FRotator Rotation = FRotator(), FVector Scale = FVector(1.f, 1.f, 1.f),
+                          bool bAutoDestroy = true, bool bAutoActivate = true,
+                          ENCPoolMethod PoolingMethod = ENCPoolMethod::None, bool bPreCullCheck = true);
 };

@@ -69,8 +69,9 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
     }
 }
 
-void UGameplayStatics::PlayWorldCameraShake(const UObject* WorldContextObject, TSubclassOf<UCameraShakeBase> Shake,
-                                            FVector Epicenter, float InnerRadius, float OuterRadius, float Falloff,
+void UGameplayStatics::PlayWorldCameraShake(const UObject* WorldContextObject,
+                                            TSubclassOf<UCameraShakeBase> Shake, FVector Epicenter,
+                                            float InnerRadius, float OuterRadius, float Falloff,
                                             bool bOrientShakeTowardsEpicenter)
 {
     const UWorld* World = GetWorldFromContextObject(WorldContextObject);

@@ -116,7 +116,8 @@ void FTimerManager::Tick(float DeltaTime)
         Timer->Delegate.ExecuteIfBound();
     }
     bTicking = false;
-    std::erase_if(Timers, [](const FTimerData& Timer) { return Timer.bCleared || !Timer.Delegate.IsBound(); });
+    std::erase_if(Timers,
+                  [](const FTimerData& Timer) { return Timer.bCleared || !Timer.Delegate.IsBound(); });
     for (FTimerData& Timer : Timers)
     {
         Timer.bPending = false;

@@ -76,16 +76,15 @@ UFXSystemComponent* SpawnParticle(const UObject* WorldContextObject, const UPart
     // Pooled for auto release, as the rules keep no reference to the particles they spawn.
     if (const auto* Cascade = Cast<UParticleSystemData_Cascade>(Data))
     {
-        return UFXStatics::SpawnEmitterAtLocation(WorldContextObject, Cascade->GetParticle().LoadSynchronous(),
-                                                  Location, FRotator(), Scale, true, EPSCPoolMethod::AutoRelease,
-                                                  true);
+        return UFXStatics::SpawnEmitterAtLocation(WorldContextObject,
+                                                  Cascade->GetParticle().LoadSynchronous(), Location,
+                                                  FRotator(), Scale, true, EPSCPoolMethod::AutoRelease, true);
     }
     if (const auto* Niagara = Cast<UParticleSystemData_Niagara>(Data))
     {
-        return UNiagaraFunctionLibrary::SpawnSystemAtLocation(WorldContextObject,
-                                                              Niagara->GetParticle().LoadSynchronous(), Location,
-                                                              FRotator(), Scale, true, true,
-                                                              ENCPoolMethod::AutoRelease, true);
+        return UNiagaraFunctionLibrary::SpawnSystemAtLocation(
+            WorldContextObject, Niagara->GetParticle().LoadSynchronous(), Location, FRotator(), Scale, true,
+            true, ENCPoolMethod::AutoRelease, true);
     }
     return nullptr;
 }

@@ -37,8 +37,9 @@ protected:
 
 TEST_F(ParticleSpawnTest, ASpawnIsRecordedAndPlacedWhereItWasAsked)
 {
-    UParticleSystemComponent* Emitter = UFXStatics::SpawnEmitterAtLocation(
-        Context, Cascade, {10.f, 20.f, 30.f}, FRotator(), {2.f, 2.f, 2.f}, true, EPSCPoolMethod::AutoRelease, false);
+    UParticleSystemComponent* Emitter =
+        UFXStatics::SpawnEmitterAtLocation(Context, Cascade, {10.f, 20.f, 30.f}, FRotator(), {2.f, 2.f, 2.f},
+                                           true, EPSCPoolMethod::AutoRelease, false);
     ASSERT_NE(Emitter, nullptr);
     EXPECT_EQ(Emitter->GetFXSystemAsset(), Cascade);
     EXPECT_EQ(Emitter->GetOwner()->GetRootComponent(), Emitter);

@@ -45,7 +45,8 @@ TEST_F(FWorldTest, ShakesAndForceFeedbackAreRecordedWithTheirArguments)
     APlayerController* Controller = World->GetFirstPlayerController();
     ASSERT_NE(Controller, nullptr);
 
-    UGameplayStatics::PlayWorldCameraShake(Controller, TSubclassOf<UCameraShakeBase>(), {1.f, 2.f, 3.f}, 10.f, 500.f, 2.f, true);
+    UGameplayStatics::PlayWorldCameraShake(Controller, TSubclassOf<UCameraShakeBase>(), {1.f, 2.f, 3.f}, 10.f,
+                                           500.f, 2.f, true);
     Controller->ClientPlayForceFeedback_Internal(nullptr, {"Hit", true, false, true});
 
     const auto* Requests = World->GetSubsystem<UFeedbackRequests>();

@@ -83,11 +83,13 @@ TEST_F(FeedbackTest, CameraShakesAreCentredOnTheFirstGameCameraWhenAllowed)
         {"allowed", "/Script/Tests.TestShake", nullptr, true, UTestShake::StaticClass()},
         {"not a shake class: played without a class", "/Script/Engine.Actor", nullptr, true, nullptr},
         {"no path", "", nullptr, false, nullptr},
-        {"switched off", "/Script/Tests.TestShake",
-         [this] { Settings->SetCameraShakeEnabled(false); }, false, nullptr},
+        {"switched off", "/Script/Tests.TestShake", [this] { Settings->SetCameraShakeEnabled(false); }, false,
+         nullptr},
         {"a second game camera spawned later does not matter", "/Script/Tests.TestShake",
-         [this]
-         { World->SpawnActor<AVantorCamera>(AVantorCamera::StaticClass(), FTransform(FVector(1.f, 2.f, 3.f))); },
+         [this] {
+             World->SpawnActor<AVantorCamera>(AVantorCamera::StaticClass(),
+                                              FTransform(FVector(1.f, 2.f, 3.f)));
+         },
          true, UTestShake::StaticClass()},
         {"first game camera destroyed, another one left", "/Script/Tests.TestShake",
          [this]
@@ -141,8 +143,7 @@ TEST_F(FeedbackTest, ForceFeedbackGoesToPlayerControllerZeroWhenAllowed)
         {"allowed", "/Game/FX/FF_Small", nullptr, true, true},
         {"not an effect: played without one", "/Game/Data/DA_Set", nullptr, true, false},
         {"no path", "", nullptr, false, false},
-        {"switched off", "/Game/FX/FF_Small", [this] { Settings->SetVibrationEnabled(false); },
-         false, false},
+        {"switched off", "/Game/FX/FF_Small", [this] { Settings->SetVibrationEnabled(false); }, false, false},
         {"no player controller", "/Game/FX/FF_Small",
          [this] { World->GetFirstPlayerController()->Destroy(); }, false, false},
         {"context destroyed", "/Game/FX/FF_Small", [this] { Game->Destroy(); }, false, false},
@@ -185,12 +186,14 @@ TEST_F(FeedbackTest, ParticlesSpawnByTheKindOfTheirData)
     const FVector Location(10.f, 4000.f, -20.f);
     const FVector Scale(1.f, 1.f, 1.f);
 
-    UFXSystemComponent* Cascade = SpawnParticle(
-        Game, ParticleData<UParticleSystemData_Cascade>(R"({"Particle": "/Game/FX/P_Burst"})"), Location, Scale);
+    UFXSystemComponent* Cascade =
+        SpawnParticle(Game, ParticleData<UParticleSystemData_Cascade>(R"({"Particle": "/Game/FX/P_Burst"})"),
+                      Location, Scale);
     ASSERT_NE(Cast<UParticleSystemComponent>(Cascade), nullptr);
     EXPECT_EQ(Cascade->GetComponentLocation(), Location);
-    UFXSystemComponent* Niagara = SpawnParticle(
-        Game, ParticleData<UParticleSystemData_Niagara>(R"({"Particle": "/Game/FX/NS_Burst"})"), Location, Scale);
+    UFXSystemComponent* Niagara =
+        SpawnParticle(Game, ParticleData<UParticleSystemData_Niagara>(R"({"Particle": "/Game/FX/NS_Burst"})"),
+                      Location, Scale);
     ASSERT_NE(Cast<UNiagaraComponent>(Niagara), nullptr);
 
     ASSERT_EQ(Spawns().size(), 2u);
