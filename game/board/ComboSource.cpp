@@ -1,0 +1,21 @@
+#include "game/board/ComboSource.h"
+
+namespace
+{
+const IComboSourceLookup* CurrentLookup = nullptr;
+} // namespace
+
+std::shared_ptr<IComboSource> IComboSourceLookup::FindCurrent()
+{
+    return CurrentLookup != nullptr ? CurrentLookup->FindComboSource() : nullptr;
+}
+
+void IComboSourceLookup::SetCurrent(const IComboSourceLookup* Lookup)
+{
+    CurrentLookup = Lookup;
+}
+
+const IComboSourceLookup* IComboSourceLookup::GetCurrent()
+{
+    return CurrentLookup;
+}
