@@ -3,7 +3,6 @@
 #include "game/board/ComboSource.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
-#include "game/framework/Game.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"

@@ -257,6 +257,8 @@ void FBoardTest::SetUp()
     World->BeginPlay();
     World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
     ASSERT_EQ(Camera->GetCameraComponent()->OrthoWidth, 1920.f);
+    // The game actor has no scene actors on purpose, and says so: the tests make its grids themselves.
+    Log.Clear();
 }
 
 void FBoardTest::TearDown()

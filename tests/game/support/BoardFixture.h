@@ -8,6 +8,7 @@
 #include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
+#include "game/framework/Game.h"
 #include "game/rules/Flow_Match.h"
 #include "game/services/ComboComponentUI.h"
 #include "game/services/ScoreComponentUI.h"
@@ -22,7 +23,6 @@
 #include <string>
 #include <vector>
 
-class AGame;
 class UFigureData;
 class UWorld;
 
