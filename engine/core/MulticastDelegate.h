@@ -1,22 +1,9 @@
 #pragma once
 
 #include "core/Delegate.h"
+#include "core/ScopedDelegateHandle.h"
 
 #include <deque>
-
-class FDelegateHandle
-{
-public:
-    FDelegateHandle() = default;
-    bool IsValid() const { return Id != 0; }
-    void Reset() { Id = 0; }
-    bool operator==(const FDelegateHandle&) const = default;
-
-private:
-    template <class...> friend class TMulticastDelegate;
-    explicit FDelegateHandle(uint64 InId) : Id(InId) {}
-    uint64 Id = 0;
-};
 
 // A list of listeners called in the order they were added.
 //
@@ -40,9 +27,15 @@ public:
     {
         return Add(TDelegateBinding<Args...>::WeakLambda(Object, std::forward<F>(Function)));
     }
-    template <class C> FDelegateHandle AddRaw(C* Object, void (C::*Method)(Args...))
+    // A plain object's binding is owned by the object: keep the handle as a member, and the binding ends
+    // with it.
+    template <class C> [[nodiscard]] FScopedDelegateHandle AddRaw(C* Object, void (C::*Method)(Args...))
     {
-        return Add(TDelegateBinding<Args...>::Raw(Object, Method));
+        if (!Remover)
+        {
+            Remover = std::make_shared<FRemover>(*this);
+        }
+        return FScopedDelegateHandle(Remover, Add(TDelegateBinding<Args...>::Raw(Object, Method)));
     }
     template <class C> FDelegateHandle AddUObject(C* Object, void (C::*Method)(Args...))
     {
@@ -115,6 +108,16 @@ public:
     }
 
 private:
+    class FRemover final : public IDelegateBindingRemover
+    {
+    public:
+        explicit FRemover(TMulticastDelegate& InDelegate) : Delegate(InDelegate) {}
+        void RemoveBinding(FDelegateHandle Handle) override { Delegate.Remove(Handle); }
+
+    private:
+        TMulticastDelegate& Delegate;
+    };
+
     struct FEntry
     {
         uint64 Id;
@@ -155,4 +158,6 @@ private:
     std::deque<FEntry> Entries;
     int32 BroadcastDepth = 0;
     bool bHasRemoved = false;
+    // Made with the first raw binding; the scoped handles see it expire with the delegate.
+    std::shared_ptr<FRemover> Remover;
 };

@@ -1,8 +1,10 @@
 #include "game/board/Figure.h"
 
+#include "game/board/ComboSource.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureVisualData.h"
 #include "game/data/FigureVisualTextureData.h"
+#include "game/data/FigureVisualTextureEventBasedData.h"
 #include "game/data/SceneHelpers.h"
 #include "game/module/VantorNames.h"
 #include "paper2d/PaperSpriteComponent.h"
@@ -61,13 +63,54 @@ void AFigure::SetupFromData(UFigureData* InData)
     BindInputEvents();
 }
 
+namespace
+{
+// The texture event of the accumulated combo: large at the cap (also a cap of 0), medium from half of it.
+std::optional<EFigureVisualTextureEvent> ComboTextureEvent(int32 Accumulated, int32 MaxCombo)
+{
+    if (Accumulated == MaxCombo)
+    {
+        return EFigureVisualTextureEvent::BombPowerLarge;
+    }
+    if (MaxCombo > 0)
+    {
+        return static_cast<float>(Accumulated) / static_cast<float>(MaxCombo) >= 0.5f
+                   ? EFigureVisualTextureEvent::BombPowerMedium
+                   : EFigureVisualTextureEvent::Default;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+bool AFigure::HasEventBasedTexture() const
+{
+    return Data != nullptr && Data->GetVisual() != nullptr &&
+           Data->GetVisual()->GetTextureData() != nullptr &&
+           Data->GetVisual()->GetTextureData()->IsA<UFigureVisualTextureEventBasedData>();
+}
+
 TSoftObjectPtr<UTexture2D> AFigure::ChooseTexture()
 {
     if (Data == nullptr || Data->GetVisual() == nullptr || Data->GetVisual()->GetTextureData() == nullptr)
     {
         return {};
     }
-    CurrentTexture = Data->GetVisual()->GetTextureData()->GetTexture();
+    UFigureVisualTextureData* TextureData = Data->GetVisual()->GetTextureData();
+    if (const auto* EventBased = Cast<UFigureVisualTextureEventBasedData>(TextureData))
+    {
+        if (const std::shared_ptr<IComboSource> Combo = IComboSourceLookup::FindCurrent())
+        {
+            const std::optional<EFigureVisualTextureEvent> Event =
+                ComboTextureEvent(Combo->GetAccumulatedCombo(), Combo->GetMaxCombo());
+            if (const TSoftObjectPtr<UTexture2D>* Entry =
+                    Event.has_value() ? EventBased->GetTextures().Find(*Event) : nullptr)
+            {
+                CurrentTexture = *Entry;
+                return CurrentTexture;
+            }
+        }
+    }
+    CurrentTexture = TextureData->GetTexture();
     return CurrentTexture;
 }
 
@@ -81,6 +124,19 @@ void AFigure::BindInputEvents()
     OnReleased.AddDynamic(this, &AFigure::ReleaseMouse);
     OnBeginCursorOver.AddDynamic(this, &AFigure::EnterMouse);
     OnEndCursorOver.AddDynamic(this, &AFigure::LeaveMouse);
+    BindComboEvents();
+}
+
+void AFigure::BindComboEvents()
+{
+    if (!HasEventBasedTexture())
+    {
+        return;
+    }
+    if (const std::shared_ptr<IComboSource> Combo = IComboSourceLookup::FindCurrent())
+    {
+        ComboHandle = Combo->GetAccumulatedComboChanged().AddUObject(this, &AFigure::OnComboAccumulated);
+    }
 }
 
 void AFigure::UnbindInputEvents()
@@ -93,6 +149,23 @@ void AFigure::UnbindInputEvents()
     OnReleased.RemoveDynamic(this, &AFigure::ReleaseMouse);
     OnBeginCursorOver.RemoveDynamic(this, &AFigure::EnterMouse);
     OnEndCursorOver.RemoveDynamic(this, &AFigure::LeaveMouse);
+    if (!HasEventBasedTexture() || !ComboHandle.IsValid())
+    {
+        return;
+    }
+    if (const std::shared_ptr<IComboSource> Combo = IComboSourceLookup::FindCurrent())
+    {
+        Combo->GetAccumulatedComboChanged().Remove(ComboHandle);
+    }
+}
+
+void AFigure::OnComboAccumulated(int32, int32)
+{
+    if (bDestroying || bPreDestroying || !HasEventBasedTexture())
+    {
+        return;
+    }
+    SetSpriteTexture(ChooseTexture(), Sprite, MaterialInstance, this);
 }
 
 void AFigure::BeginTouch(ETouchIndex::Type, AActor*)

@@ -27,10 +27,15 @@ public:
 
     // Gives the figure its kind and makes it ready for play: texture, box, visibility, collision, input.
     void SetupFromData(UFigureData* InData);
-    // Picks the texture the figure shows and remembers it.
+    // Picks the texture the figure shows and remembers it; an event-based visual follows the accumulated
+    // combo of the running flow.
     TSoftObjectPtr<UTexture2D> ChooseTexture();
+    // Binds the input functions and the combo binding; unbinding removes them all, so a figure reused
+    // from the pool has each binding once.
     void BindInputEvents();
     void UnbindInputEvents();
+    // An event-based figure changes its texture with the accumulated combo, while a flow has a combo.
+    void BindComboEvents();
 
     // Raised each time the actor goes back to the pool, so a rule that queued this figure can tell it
     // from the figure the same actor shows after its reuse.
@@ -85,6 +90,9 @@ private:
     void EnterMouse(AActor* MousedOverActor);
     void LeaveTouch(ETouchIndex::Type FingerIndex, AActor* TouchedActor);
     void LeaveMouse(AActor* MousedOverActor);
+    // The combo's listener; it reads the combo itself, which is stored before the broadcast.
+    void OnComboAccumulated(int32 Combo, int32 MaxCombo);
+    bool HasEventBasedTexture() const;
 
     bool bFalling = false;
     bool bFallenState = false;
@@ -92,6 +100,8 @@ private:
     bool bDestroying = false;
     bool bPreDestroying = false;
     uint32 LifeSerial = 0;
+    // An object binding: it lapses with the figure on its own.
+    FDelegateHandle ComboHandle;
     TSoftObjectPtr<UTexture2D> CurrentTexture;
     USceneComponent* SceneRoot = nullptr;
     UPaperSpriteComponent* Sprite = nullptr;

@@ -68,24 +68,13 @@ void FTilemapGrid::Build()
     BindDebugLabels();
 }
 
-FTilemapGrid::~FTilemapGrid()
-{
-    if (UDebugSubsystem* Debug = DebugSubsystem.Get(); Debug != nullptr && DebugGridHandle.IsValid())
-    {
-        Debug->OnDebugGridChanged.Remove(DebugGridHandle);
-    }
-}
+FTilemapGrid::~FTilemapGrid() = default;
 
 void FTilemapGrid::BindDebugLabels()
 {
     // A grid built again keeps one binding, not one per build.
-    if (UDebugSubsystem* Previous = DebugSubsystem.Get(); Previous != nullptr && DebugGridHandle.IsValid())
-    {
-        Previous->OnDebugGridChanged.Remove(DebugGridHandle);
-    }
     DebugGridHandle.Reset();
     UDebugSubsystem* Debug = GetDebugSubsystem(Owner.Get());
-    DebugSubsystem = Debug;
     if (Debug == nullptr)
     {
         return;

@@ -9,7 +9,6 @@ class ATilemap;
 class UGridData_TilemapBased;
 class UPaperTileLayer;
 class UPaperTileMap;
-class UDebugSubsystem;
 
 // The board grid read from one layer of the level's tile map: one cell per block of TileMapOffset x
 // TileMapOffset tiles, whose last tile gives the cell its location and state.
@@ -17,7 +16,6 @@ class FTilemapGrid : public FGrid
 {
 public:
     FTilemapGrid(UGridData_TilemapBased* Data, AGame* Owner, ATilemap* Tilemap);
-    // Unbinds the labels from the debug grid's switch.
     ~FTilemapGrid() override;
     FTilemapGrid(const FTilemapGrid&) = delete;
     FTilemapGrid& operator=(const FTilemapGrid&) = delete;
@@ -45,6 +43,6 @@ private:
     TWeakObjectPtr<UGridData_TilemapBased> Data;
     TWeakObjectPtr<AGame> Owner;
     TWeakObjectPtr<ATilemap> Tilemap;
-    TWeakObjectPtr<UDebugSubsystem> DebugSubsystem;
-    FDelegateHandle DebugGridHandle;
+    // The labels' binding on the debug grid's switch, which ends with the grid.
+    FScopedDelegateHandle DebugGridHandle;
 };

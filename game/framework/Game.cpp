@@ -15,6 +15,7 @@
 #include "game/framework/Tilemap.h"
 #include "game/framework/VantorCamera.h"
 #include "game/module/DebugCommands.h"
+#include "game/rules/Flow.h"
 #include "game/services/DebugSubsystem.h"
 #include "game/services/UISystem.h"
 #include "paper2d/PaperSpriteComponent.h"
@@ -124,12 +125,17 @@ void AGame::InitGame()
     {
         return;
     }
+    Flow = CreateFlow(Data->GetFlowData(), this);
     UISystem = std::make_unique<FUISystem>(Data->GetUIData(), this);
     if (auto* Grid = Cast<UGridData_TilemapBased>(Data->GetGridData()))
     {
         TilemapGrid = std::make_shared<FTilemapGrid>(Grid, this, Tilemap.Get());
     }
     FigureGrid = std::make_shared<FFigureGrid>(Data->GetFigureSetData(), this);
+    if (Flow != nullptr)
+    {
+        Flow->Init(TilemapGrid, FigureGrid);
+    }
 }
 
 void AGame::StartGame()
@@ -146,6 +152,11 @@ void AGame::StartGame()
     TilemapGrid->Build();
     LogDisplay("Vantor", "board of {} cells, {} x {}", TilemapGrid->GetCells().Num(),
                TilemapGrid->GetSize().X, TilemapGrid->GetSize().Y);
+    if (Flow == nullptr)
+    {
+        return;
+    }
+    Flow->Start();
     if (FigureGrid == nullptr)
     {
         return;

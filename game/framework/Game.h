@@ -7,6 +7,7 @@
 
 class ABackground;
 class FFigureGrid;
+class FFlow;
 class FTilemapGrid;
 class FUISystem;
 class ATilemap;
@@ -35,6 +36,7 @@ public:
     const std::shared_ptr<FTilemapGrid>& GetTilemapGrid() const { return TilemapGrid; }
     const std::shared_ptr<FFigureGrid>& GetFigureGrid() const { return FigureGrid; }
     FUISystem* GetUISystem() const { return UISystem.get(); }
+    FFlow* GetFlow() const { return Flow.get(); }
 
 private:
     void PreloadContent();
@@ -46,7 +48,9 @@ private:
     TWeakObjectPtr<ABackground> Background;
     TWeakObjectPtr<AVantorCamera> Camera;
     UGameData* Data = nullptr;
-    // Released in reverse order: the figure grid first.
+    // Released in reverse order: the figure grid, the board grid, the user-interface system, then the
+    // flow, which holds both grids until its rules are gone.
+    std::unique_ptr<FFlow> Flow;
     std::unique_ptr<FUISystem> UISystem;
     std::shared_ptr<FTilemapGrid> TilemapGrid;
     std::shared_ptr<FFigureGrid> FigureGrid;

@@ -25,7 +25,7 @@ int Brightness(SDL_Color Color)
 } // namespace
 
 // What a player sees first: the background picture over the whole window and the board's cells drawn
-// over it, centred, with a light rim around each cell.
+// over it, centred, with a light rim around each cell and a figure inside it.
 TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
 {
     FLogCapture Log;
@@ -61,14 +61,14 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
     const SDL_Color Bottom = PixelAt(Image, 20, 1060);
     EXPECT_NE(Brightness(Top), 0) << "the background is drawn, not the clear colour";
     EXPECT_FALSE(Top.r == Bottom.r && Top.g == Bottom.g && Top.b == Bottom.b);
-    // Cell (0, 0) spans pixels 448..576 across and 28..156 down; its light rim is at its left edge and its
-    // inside is darker than the rim.
+    // Cell (0, 0) spans pixels 448..576 across and 28..156 down; its light rim is at its left edge, and its
+    // inside, below the figure's left side, is darker than the rim.
     int RimBrightness = 0;
     for (int X = 448; X < 458; ++X)
     {
-        RimBrightness = std::max(RimBrightness, Brightness(PixelAt(Image, X, 90)));
+        RimBrightness = std::max(RimBrightness, Brightness(PixelAt(Image, X, 120)));
     }
-    EXPECT_GT(RimBrightness, Brightness(PixelAt(Image, 512, 90)) + 30) << "the cell's rim stands out";
+    EXPECT_GT(RimBrightness, Brightness(PixelAt(Image, 466, 120)) + 30) << "the cell's rim stands out";
     // Outside the board, left of it, there is no rim.
     EXPECT_LT(std::abs(Brightness(PixelAt(Image, 300, 90)) - Brightness(PixelAt(Image, 310, 90))), 20);
     SDL_FreeSurface(Image);

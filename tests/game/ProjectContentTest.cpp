@@ -1,7 +1,11 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
+#include "game/board/FigureGrid.h"
 #include "game/framework/Game.h"
 #include "game/module/WorldStateReport.h"
+#include "game/rules/ComponentRegistry.h"
+#include "game/rules/FlowTicker.h"
+#include "game/rules/Flow_Match.h"
 #include "runtime/Engine.h"
 #include "world/World.h"
 
@@ -44,5 +48,30 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
     }
     EXPECT_EQ(Free, 64);
     Engine.Stop();
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+// The game actor makes the level's match flow from the game data, starts it on the built board and ends
+// it with itself.
+TEST(ProjectContent, TheDefaultLevelRunsItsMatchFlowUntilItStops)
+{
+    FLogCapture Log;
+    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
+    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    Engine.Tick();
+    AGame* Game = nullptr;
+    Engine.GetWorld()->ForEachActor<AGame>([&](AGame* Found) { Game = Found; });
+    ASSERT_NE(Game, nullptr);
+    const auto* Flow = dynamic_cast<const FFlow_Match*>(Game->GetFlow());
+    ASSERT_NE(Flow, nullptr);
+    EXPECT_EQ(Flow->Components.size(), 9u);
+    EXPECT_EQ(Flow->FigureGrid, Game->GetFigureGrid());
+    EXPECT_EQ(Game->GetFigureGrid()->Figures.Num(), 64) << "the flow filled the board";
+    ASSERT_NE(Flow->Ticker, nullptr);
+    EXPECT_TRUE(Flow->Ticker->bEnabled);
+    EXPECT_EQ(&FComponentRegistry::Get(), Flow->Registry.get());
+    Engine.Stop();
+    EXPECT_TRUE(FComponentRegistry::Get().MatchComponent.expired()) << "the flow went with its game actor";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }

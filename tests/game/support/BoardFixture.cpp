@@ -1,11 +1,18 @@
 #include "game/support/BoardFixture.h"
 
+#include "assets/DeveloperSettings.h"
+#include "audio/AudioAssets.h"
 #include "core/Format.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
+#include "game/data/FlowData_Match.h"
 #include "game/framework/Game.h"
 #include "game/framework/VantorCamera.h"
+#include "game/rules/Flow.h"
+#include "game/rules/Flow_Match.h"
+#include "game/services/UISubsystem.h"
 #include "paper2d/Paper2DAssets.h"
+#include "support/SoundFiles.h"
 #include "world/CameraComponent.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
@@ -15,9 +22,67 @@
 IMPLEMENT_CLASS(ARecordingFigure, "/Script/Tests.RecordingFigure")
 void ARecordingFigure::DescribeClass(TClassBuilder<ARecordingFigure>&) {}
 
+void ARecordingFigure::SetSwappingEffect(AFigure* OtherFigure, bool bNewSwapping, bool bMainFigure,
+                                         float Duration)
+{
+    Effects.push_back(Format("swapping {} with {} main {} for {}", bNewSwapping, OtherFigure->GetName(),
+                             bMainFigure, Duration));
+}
+
+void ARecordingFigure::SwapFailEffect(const FVector& PotentialSwapLocation, float Duration, bool bMainFigure)
+{
+    Effects.push_back(Format("swap fail toward {} {} main {} for {}", PotentialSwapLocation.X,
+                             PotentialSwapLocation.Z, bMainFigure, Duration));
+}
+
+void ARecordingFigure::SetDestroyingEffect(bool bNewDestroying, float TimeToDestroy)
+{
+    Effects.push_back(Format("destroying {} for {}", bNewDestroying, TimeToDestroy));
+}
+
+void ARecordingFigure::StopFallingEffect(float FallingStateTime)
+{
+    Effects.push_back(Format("stop falling for {}", FallingStateTime));
+}
+
 void ARecordingFigure::EnableDebugEffect(const bool bNewEnabled, FIntPoint Point)
 {
     Effects.push_back(Format("debug {} {} {}", bNewEnabled, Point.X, Point.Y));
+}
+
+IMPLEMENT_CLASS(URecordingWidget, "/Script/Tests.RecordingWidget")
+void URecordingWidget::DescribeClass(TClassBuilder<URecordingWidget>&) {}
+
+void URecordingWidget::InitScore(int32 Score)
+{
+    Calls->push_back(Format("InitScore {}", Score));
+}
+
+void URecordingWidget::InitScoreTargetResults(int32 Gold, int32 Silver, int32 Bronze)
+{
+    Calls->push_back(Format("InitScoreTargetResults {} {} {}", Gold, Silver, Bronze));
+}
+
+void URecordingWidget::SetScore(int32 Score, int32 Delta, const FVector2D& ScreenPosition,
+                                EScoreChangeContext Context)
+{
+    Calls->push_back(Format("SetScore {} {} at {} {} {}", Score, Delta, ScreenPosition.X, ScreenPosition.Y,
+                            EnumToString(Context)));
+}
+
+void URecordingWidget::SetScoreBestResult(int32 Score)
+{
+    Calls->push_back(Format("SetScoreBestResult {}", Score));
+}
+
+void URecordingWidget::SetCombo(int32 NewCombo, int32 MaxCombo)
+{
+    Calls->push_back(Format("SetCombo {} {}", NewCombo, MaxCombo));
+}
+
+void URecordingWidget::SetComboAccumulated(int32 NewCombo, int32 MaxCombo)
+{
+    Calls->push_back(Format("SetComboAccumulated {} {}", NewCombo, MaxCombo));
 }
 
 FTextGrid::FTextGrid(const std::vector<std::string>& Rows)
@@ -56,7 +121,82 @@ std::string Png(int32 Size)
                                     0,    0,    0,    static_cast<unsigned char>(Size)};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
 }
+
+// The sounds the rules of this issue and the next name in the sound theme.
+const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    "MatchSoundCombo",
+                                   "MatchBlockSound",    "MatchFailSound",      "SelectSound",
+                                   "DeselectSound",      "ComboIncreasedSound", "ComboMaxSound",
+                                   "ExplodeSound",       "ExplodeMaxSound",     "FigureLandSound",
+                                   "TimerTickSound",     "TimerTickFinalSound", "VictorySound",
+                                   "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
+                                   "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
+
+const char* const FlowComponents[][3] = {
+    {"MatchData", "DA_Match", "MatchComponentData"},
+    {"SwapData", "DA_Swap", "SwapComponentData"},
+    {"DestroyData", "DA_Destroy", "DestroyComponentData"},
+    {"SelectSystemData", "DA_Select", "SelectComponentData"},
+    {"FallingData", "DA_Falling", "FigureFallingComponentData"},
+    {"ComboData", "DA_Combo", "ComboComponentData"},
+    {"ScoreData", "DA_Score", "ScoreComponentData"},
+    {"ExplosionData", "DA_Explosion", "ExplosionComponentData"},
+    {"InputSystemData", "DA_InputReact", "InputReactComponentData"},
+};
+
+// Each cue plays a wave of its own name, so the recorded file tells which cue it was.
+void WriteCue(FTempFolder& Content, const std::string& Name, const char* SoundClass, bool bLooping)
+{
+    Content.Write("Sounds/SW_" + Name + ".wav", MakeWav(0.1f));
+    Content.Write("Sounds/SC_" + Name + ".json",
+                  Format(R"({"Class": "/Script/Engine.SoundCue", "Properties": {"Wave": "/Game/Sounds/SW_{}",
+                      "SoundClassObject": "/Game/Sounds/{}", "bLooping": {}}})",
+                         Name, SoundClass, bLooping));
+}
+
+void WriteRootData(FTempFolder& Content)
+{
+    Content.Write("Sounds/SCL_Sound.json", R"({"Class": "/Script/Engine.SoundClass"})");
+    Content.Write("Sounds/SCL_Music.json", R"({"Class": "/Script/Engine.SoundClass"})");
+    std::string SoundTheme;
+    for (const char* Name : ThemeSounds)
+    {
+        WriteCue(Content, Name, "SCL_Sound", false);
+        SoundTheme += Format("{}\"{}\": \"/Game/Sounds/SC_{}\"", SoundTheme.empty() ? "" : ", ", Name, Name);
+    }
+    WriteCue(Content, "Theme", "SCL_Music", true);
+    Content.Write("Data/DA_SoundTheme.json",
+                  "{\"Class\": \"/Script/Vantor.SoundThemeData\", \"Properties\": {" + SoundTheme + "}}");
+    Content.Write("Data/DA_Theme.json", R"({"Class": "/Script/Vantor.ThemeData", "Properties": {
+        "Music": ["/Game/Sounds/SC_Theme"], "Sound": "/Game/Data/DA_SoundTheme"}})");
+    Content.Write("Data/DA_Audio.json", R"({"Class": "/Script/Vantor.AudioData", "Properties": {
+        "Sound": "/Game/Sounds/SCL_Sound", "Music": "/Game/Sounds/SCL_Music"}})");
+    for (const auto& [Property, Asset, Class] : FlowComponents)
+    {
+        Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
+    }
+    Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
+    Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
+        "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
+        "AudioData": "/Game/Data/DA_Audio"}})");
+}
 } // namespace
+
+void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components)
+{
+    std::string Properties;
+    for (const auto& [Property, Asset, Class] : FlowComponents)
+    {
+        const auto Override = Components.find(Property);
+        const std::string Path =
+            Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset);
+        if (!Path.empty())
+        {
+            Properties += Format("{}\"{}\": \"{}\"", Properties.empty() ? "" : ", ", Property, Path);
+        }
+    }
+    Content.Write("Data/" + Name + ".json",
+                  "{\"Class\": \"/Script/Vantor.FlowData_Match\", \"Properties\": {" + Properties + "}}");
+}
 
 void FBoardTest::SetUp()
 {
@@ -86,8 +226,17 @@ void FBoardTest::SetUp()
     Content.Write("Data/DA_Set.json",
                   "{\"Class\": \"/Script/Vantor.FigureSetData\", \"Properties\": {\"Figures\": [" + Set +
                       "]}}");
+    WriteRootData(Content);
+    WriteFlowData("DA_Flow", {});
+    WriteContent();
     Assets = std::make_unique<FAssetManager>(Content.Path());
     RegisterPaper2DAssetLoaders(*Assets);
+    RegisterAudioAssetLoaders(*Assets);
+    Config = std::make_unique<FConfigCache>();
+    Config->ParseText("Game", "[/Script/Vantor.GameDeveloperSettings]\nGameData=/Game/Data/DA_GameData\n",
+                      "test");
+    UDeveloperSettings::ReloadAllDefaults();
+    AudioDevice = std::make_unique<FAudioDeviceManager>(Backend);
     for (char Letter : std::string("RGBYP*"))
     {
         Kinds[Letter] = Assets->LoadObject<UFigureData>(
@@ -108,10 +257,13 @@ void FBoardTest::SetUp()
     World->BeginPlay();
     World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
     ASSERT_EQ(Camera->GetCameraComponent()->OrthoWidth, 1920.f);
+    // The game actor has no scene actors on purpose, and says so: the tests make its grids themselves.
+    Log.Clear();
 }
 
 void FBoardTest::TearDown()
 {
+    MatchFlow.reset();
     Figures.reset();
     UGameInstance* Instance = World->GetGameInstance();
     World->CleanupWorld();
@@ -119,18 +271,24 @@ void FBoardTest::TearDown()
     Instance->Shutdown();
     Instance->MarkPendingKill();
     CollectGarbage();
+    Config.reset();
+    UDeveloperSettings::ReloadAllDefaults();
 }
 
 void FBoardTest::PlaceBoard(const std::vector<std::string>& Rows)
 {
-    Grid = std::make_unique<FTextGrid>(Rows);
-    Figures = std::make_unique<FFigureGrid>(Assets->LoadObject<UFigureSetData>("/Game/Data/DA_Set"), Game);
+    Grid = std::make_shared<FTextGrid>(Rows);
+    Figures = std::make_shared<FFigureGrid>(Assets->LoadObject<UFigureSetData>("/Game/Data/DA_Set"), Game);
+    SpawnRowFigures(Rows);
+}
+
+void FBoardTest::SpawnRowFigures(const std::vector<std::string>& Rows)
+{
     for (int32 Y = 0; Y < static_cast<int32>(Rows.size()); ++Y)
     {
         for (int32 X = 0; X < static_cast<int32>(Rows[Y].size()); ++X)
         {
-            const auto Found = Kinds.find(Rows[Y][X]);
-            if (Found != Kinds.end())
+            if (const auto Found = Kinds.find(Rows[Y][X]); Found != Kinds.end())
             {
                 Figures->SpawnFigure(Found->second, {X, Y}, Grid->GetCellLocation({X, Y}));
             }
@@ -159,4 +317,43 @@ std::vector<std::string> FBoardTest::Rows() const
         }
     }
     return Result;
+}
+
+void FBoardTest::StartFlow(const std::vector<std::string>& Rows, const std::string& FlowData)
+{
+    Grid = std::make_shared<FTextGrid>(Rows);
+    Figures =
+        std::make_shared<FFigureGrid>(Assets->LoadObject<UFigureSetData>("/Game/Data/DA_NoKinds"), Game);
+    MatchFlow = std::make_unique<FFlow_Match>(Assets->LoadObject<UFlowData_Match>(FlowData), Game);
+    MatchFlow->Init(Grid, Figures);
+    MatchFlow->Start();
+    SpawnRowFigures(Rows);
+    Figures->FigureSetData = Assets->LoadObject<UFigureSetData>("/Game/Data/DA_Set");
+}
+
+void FBoardTest::Step(int32 Frames)
+{
+    for (int32 Frame = 0; Frame < Frames; ++Frame)
+    {
+        World->Tick(FrameStep);
+        CollectGarbage();
+    }
+}
+
+URecordingWidget* FBoardTest::AddRecordingWidget()
+{
+    auto* Widget = CreateWidget<URecordingWidget>(World);
+    Widget->Calls = &WidgetCalls;
+    GetUISubsystem(World)->RegisterWidget(Widget);
+    return Widget;
+}
+
+std::vector<std::string> FBoardTest::Sounds() const
+{
+    std::vector<std::string> Names;
+    for (const FRecordedSound& Sound : Backend.GetSounds())
+    {
+        Names.push_back(Sound.File.stem().string().substr(3));
+    }
+    return Names;
 }

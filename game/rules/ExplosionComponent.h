@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/CoreTypes.h"
+#include "core/WeakObjectPtr.h"
+#include "game/rules/FlowComponent.h"
+
+#include <memory>
+#include <vector>
+
+class AActor;
+class AFigure;
+class FComboComponent;
+class FDestroyComponent;
+class FMatchComponent;
+class FScoreComponent;
+class UExplosionComponentData;
+
+// Blows explode figures up: alone while no combo has accumulated, in the data's wide shape at the maximum
+// combo, otherwise ring by ring within a radius looked up by the combo. Area explosions use the combo up.
+class FExplosionComponent final : public FFlowComponent
+{
+public:
+    FExplosionComponent(UExplosionComponentData* InData, AActor* InOwner);
+    ~FExplosionComponent() override;
+
+    void Init() override;
+
+    // Queued for the ticker's next explosion step; a figure may stand twice.
+    void AddPendingExplosion(AFigure* Figure);
+    void Explode(AFigure* Figure);
+
+    TWeakObjectPtr<AActor> Owner;
+    TWeakObjectPtr<UExplosionComponentData> Data;
+    std::weak_ptr<FComboComponent> ComboComponent;
+    std::weak_ptr<FDestroyComponent> DestroyComponent;
+    std::weak_ptr<FScoreComponent> ScoreComponent;
+    // Its data holds the explosion shakes and rumble.
+    std::weak_ptr<FMatchComponent> MatchComponent;
+    // The accumulated combo and its cap when the explosion (or booster use) was asked for; every explosion
+    // until both destroy queues are empty, chained ones included, uses them.
+    int32 AccumulatedComboCopy = 0;
+    int32 MaxComboCopy = 0;
+    // The figures that exploded since both destroy queues were last empty.
+    std::vector<AFigure*> InProgressFigures;
+    std::vector<AFigure*> PendingExplosions;
+};
