@@ -50,12 +50,12 @@ BENCHMARK(EngineTick);
 void BuildFrame(benchmark::State& State)
 {
     FEngine& Engine = DefaultLevel();
+    FFrameBuilder Builder;
     size_t Quads = 0;
     const std::uint64_t Before = AllocationCounter::Count();
     for (auto _ : State)
     {
-        const FFrameDescription Frame = BuildFrameDescription(Engine.GetWorld(), {1920, 1080});
-        Quads = Frame.Quads.size();
+        Quads = Builder.Build(Engine.GetWorld(), {1920, 1080}).Quads.size();
         benchmark::DoNotOptimize(Quads);
     }
     ReportAllocations(State, Before);

@@ -8,7 +8,6 @@
 #include "core/GameThread.h"
 #include "core/Log.h"
 #include "paper2d/Paper2DAssets.h"
-#include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
 #include "ui/ViewportWidgets.h"
 #include "world/GameInstance.h"
@@ -108,7 +107,7 @@ bool FEngine::StartLevel(const std::string& InMapPath, UClass* InGameModeClass)
 void FEngine::Tick()
 {
     RunGameThreadTasks();
-    std::vector<FPlatformEvent> Events;
+    Events.clear();
     Backend->PollEvents(Events);
     if (GameInstance != nullptr)
     {
@@ -123,7 +122,7 @@ void FEngine::Tick()
     {
         World->Tick(DeltaSeconds);
     }
-    Backend->DrawFrame(BuildFrameDescription(World, Backend->GetViewportSize()));
+    Backend->DrawFrame(FrameBuilder.Build(World, Backend->GetViewportSize()));
     CollectGarbage();
     if (bReloadRequested && bRunning)
     {

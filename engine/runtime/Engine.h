@@ -1,12 +1,14 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "runtime/FrameBuilder.h"
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FAssetManager;
 class FAudioDeviceManager;
@@ -51,6 +53,8 @@ public:
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
+    // What the last frame showed; it stays after Stop, for a screenshot of the end of a run.
+    const FFrameDescription& GetLastFrame() const { return FrameBuilder.GetFrame(); }
 
     // The level ends after this frame and starts again from its file ("play again").
     void RequestReloadLevel() override { bReloadRequested = true; }
@@ -80,4 +84,7 @@ private:
     std::string MapPath;
     UClass* GameModeClass = nullptr;
     const std::atomic<bool>* QuitFlag = nullptr;
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<FPlatformEvent> Events;
+    FFrameBuilder FrameBuilder;
 };
