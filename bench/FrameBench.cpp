@@ -50,7 +50,13 @@ BENCHMARK(EngineTick);
 void BuildFrame(benchmark::State& State)
 {
     FEngine& Engine = DefaultLevel();
+    // Two frames first, as in steady play: the first sizes the lists, the second keeps the strings of the
+    // first for the third.
     FFrameBuilder Builder;
+    for (int Frame = 0; Frame < 2; ++Frame)
+    {
+        Builder.Build(Engine.GetWorld(), {1920, 1080});
+    }
     size_t Quads = 0;
     const std::uint64_t Before = AllocationCounter::Count();
     for (auto _ : State)
