@@ -1,12 +1,12 @@
 #include "game/module/WorldStateReport.h"
 
 #include "core/Format.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureData.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "world/World.h"
 
 #include <fstream>

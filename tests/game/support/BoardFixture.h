@@ -2,9 +2,9 @@
 
 #include "assets/AssetManager.h"
 #include "core/Log.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
+#include "game/data/Figure.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

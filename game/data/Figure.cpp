@@ -1,10 +1,10 @@
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 
 #include "game/data/FigureData.h"
 #include "game/data/FigureVisualData.h"
 #include "game/data/FigureVisualTextureData.h"
 #include "game/data/SceneHelpers.h"
-#include "game/module/VantorNames.h"
+#include "game/data/VantorNames.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "world/BoxComponent.h"
 #include "world/SceneComponent.h"
