@@ -35,11 +35,32 @@ function(pellmar_layer_link root prefix source)
   file(CREATE_LINK ${source} ${link} SYMBOLIC)
 endfunction()
 
+# Compiles each header of a layer alone, as the first include of a file of its own, with exactly the
+# include path of a user of the layer: a header that leans on what its includers happened to include
+# before it fails the build. Part of the default build, so `make test` (and CI) runs it.
+function(pellmar_header_check target dir prefix)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(check_sources)
+  foreach(header ${headers})
+    string(REGEX REPLACE "\\.h$" ".cpp" check ${CMAKE_BINARY_DIR}/header_check/${target}/${header})
+    # Written only when the text changes, so configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${prefix}/${header}\"\n")
+    list(APPEND check_sources ${check})
+  endforeach()
+  add_library(${target}_header_check OBJECT ${check_sources})
+  target_link_libraries(${target}_header_check PRIVATE ${target})
+  target_compile_options(${target}_header_check PRIVATE ${PELLMAR_WARNINGS})
+endfunction()
+
 function(pellmar_layer target dir)
   cmake_parse_arguments(ARG "" "PREFIX" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   set(include_root ${CMAKE_BINARY_DIR}/include/${target})
   pellmar_layer_link(${include_root} ${ARG_PREFIX} ${CMAKE_SOURCE_DIR}/${dir})
+  pellmar_header_check(${target} ${dir} ${ARG_PREFIX})
   if(NOT sources)
     # A layer that has no sources yet still passes its headers and dependencies on.
     add_library(${target} INTERFACE)
