@@ -7,7 +7,10 @@
 #
 # Sources are globbed with CONFIGURE_DEPENDS: adding a file to a layer needs no edit here.
 
-set(PELLMAR_WARNINGS -Wall -Wextra -Werror -Wshadow=local -Wnon-virtual-dtor)
+# A local that shadows another local or a parameter: g++ says so with -Wshadow=local, which clang lacks;
+# clang's -Wshadow is the nearest, and also covers variables of the enclosing namespaces.
+set(PELLMAR_WARNINGS -Wall -Wextra -Werror -Wnon-virtual-dtor
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
 
 # Makes <root>/<prefix> a link to <source>. A link found in its place or on the way to it that points
 # elsewhere is replaced: a build folder made when a layer had a shorter prefix (game for all of game/)

@@ -45,7 +45,6 @@ template <> struct TSaveValue<bool>
 
 template <> struct TSaveValue<std::string>
 {
-    static constexpr size_t MinBytes = 4;
     static void Write(const std::string& Value, FSaveWriter& Writer) { Writer.WriteString(Value); }
     static bool Read(std::string& Value, FSaveReader& Reader)
     {
