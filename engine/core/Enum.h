@@ -21,12 +21,6 @@ concept ReflectedEnum = std::is_enum_v<E> && requires
     TEnumInfo<E>::Names;
 };
 
-template <ReflectedEnum E> std::string_view EnumToString(E Value)
-{
-    const auto Index = static_cast<size_t>(Value);
-    return Index < std::size(TEnumInfo<E>::Names) ? TEnumInfo<E>::Names[Index] : std::string_view("?");
-}
-
 template <ReflectedEnum E> std::optional<E> EnumFromString(std::string_view Name)
 {
     for (size_t Index = 0; Index < std::size(TEnumInfo<E>::Names); ++Index)
