@@ -2,12 +2,12 @@
 
 #include "core/Format.h"
 #include "core/Math.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureData.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"
 
