@@ -3,6 +3,7 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
+#include "fx/ForceFeedbackEffect.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
@@ -14,6 +15,7 @@
 #include "paper2d/Paper2DAssets.h"
 #include "support/SoundFiles.h"
 #include "world/CameraComponent.h"
+#include "world/FeedbackRequests.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
@@ -131,6 +133,23 @@ const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    
                                    "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
                                    "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
 
+// The kinds of figure by letter. The refill draws the five gems; the explode kind and the block kind (one
+// that matches but cannot be moved) stand only where a board names them.
+struct FKindFile
+{
+    char Letter;
+    const char* Name;
+    const char* Behavior;
+    bool bDrawn;
+};
+const FKindFile KindFiles[] = {{'R', "R", "DA_Gem", true},       {'G', "G", "DA_Gem", true},
+                               {'B', "B", "DA_Gem", true},       {'Y', "Y", "DA_Gem", true},
+                               {'P', "P", "DA_Gem", true},       {'*', "Bomb", "DA_Bomb", false},
+                               {'X', "Block", "DA_Block", false}};
+
+const char* const MatchShakes[] = {"Match",      "MatchFail", "MatchBetter",
+                                   "MatchCombo", "Explode",   "ExplodeAll"};
+
 const char* const FlowComponents[][3] = {
     {"MatchData", "DA_Match", "MatchComponentData"},
     {"SwapData", "DA_Swap", "SwapComponentData"},
@@ -174,6 +193,21 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
+    // Every shake and rumble of the rules is an asset of its own name, so the recorded request tells which.
+    std::string Feedback;
+    for (const char* Name : MatchShakes)
+    {
+        Content.Write(Format("FX/CS_{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
+        Feedback += Format("\"CameraShake{}\": \"/Game/FX/CS_{}.CS_{}_C\", ", Name, Name, Name);
+    }
+    for (const char* Name : {"Small", "Large"})
+    {
+        Content.Write(Format("FX/FF_{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
+        Feedback += Format("\"ForceFeedback{}\": \"/Game/FX/FF_{}\", ", Name, Name);
+    }
+    Content.Write("Data/DA_Match.json",
+                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback +
+                      "\"MatchValue\": 3}}");
     Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
     Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
         "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
@@ -209,18 +243,19 @@ void FBoardTest::SetUp()
         "Properties": {"SelectEvent": "Swap", "MatchEvent": "Match"}})");
     Content.Write("Data/DA_Bomb.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
         "Properties": {"SelectEvent": "Explode", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_Block.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "Match"}})");
     std::string Set;
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        const std::string Name = Letter == '*' ? "Bomb" : std::string(1, Letter);
-        Content.Write("Data/DA_Kind" + Name + ".json",
+        Content.Write(Format("Data/DA_Kind{}.json", Kind.Name),
                       Format(R"({"Class": "/Script/Vantor.FigureData", "Properties": {
                           "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
                           "Behavior": "/Game/Data/{}"}})",
-                             Letter == '*' ? "DA_Bomb" : "DA_Gem"));
-        if (Letter != '*')
+                             Kind.Behavior));
+        if (Kind.bDrawn)
         {
-            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Name);
+            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Kind.Name);
         }
     }
     Content.Write("Data/DA_Set.json",
@@ -237,10 +272,9 @@ void FBoardTest::SetUp()
                       "test");
     UDeveloperSettings::ReloadAllDefaults();
     AudioDevice = std::make_unique<FAudioDeviceManager>(Backend);
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        Kinds[Letter] = Assets->LoadObject<UFigureData>(
-            "/Game/Data/DA_Kind" + (Letter == '*' ? std::string("Bomb") : std::string(1, Letter)));
+        Kinds[Kind.Letter] = Assets->LoadObject<UFigureData>(Format("/Game/Data/DA_Kind{}", Kind.Name));
     }
 
     auto* Instance = NewObject<UGameInstance>();
@@ -346,6 +380,31 @@ URecordingWidget* FBoardTest::AddRecordingWidget()
     Widget->Calls = &WidgetCalls;
     GetUISubsystem(World)->RegisterWidget(Widget);
     return Widget;
+}
+
+const std::vector<std::string>& FBoardTest::EffectsOf(const AFigure* Figure)
+{
+    return Cast<ARecordingFigure>(Figure)->Effects;
+}
+
+std::vector<std::string> FBoardTest::Shakes() const
+{
+    std::vector<std::string> Names;
+    for (const FCameraShakeRequest& Shake : World->GetSubsystem<UFeedbackRequests>()->GetCameraShakes())
+    {
+        Names.push_back(Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "none");
+    }
+    return Names;
+}
+
+std::vector<std::string> FBoardTest::Rumbles() const
+{
+    std::vector<std::string> Names;
+    for (const FForceFeedbackRequest& Rumble : World->GetSubsystem<UFeedbackRequests>()->GetForceFeedback())
+    {
+        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "none");
+    }
+    return Names;
 }
 
 std::vector<std::string> FBoardTest::Sounds() const

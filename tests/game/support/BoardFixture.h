@@ -79,10 +79,13 @@ private:
 };
 
 // A world with a player looking at the board through the game's camera, figure kinds R, G, B, Y and P
-// that swap and match, an explode kind '*', and a figure grid owned by a game actor. The root data asset
-// names a match flow with the nine rule components at their defaults, a theme whose every sound is a cue
-// of its own name ("MatchSound", ...; the music is "Theme"), and the figure set of the five kinds. Sounds
-// play on a headless backend that records them; the save slot lives in a folder of the test's own.
+// that swap and match, an explode kind '*', a block kind 'X' that matches but cannot be moved, and a
+// figure grid owned by a game actor. The root data asset
+// names a match flow with the nine rule components at their defaults (but for the match data's shakes and
+// rumble, each an asset of its own name), a theme whose every sound is a cue of its own name ("MatchSound",
+// ...; the music is "Theme"), and the figure set of the five kinds. Sounds play on a headless backend that
+// records them; shakes and rumble are recorded by the world; the save slot lives in a folder of the test's
+// own.
 class FBoardTest : public testing::Test
 {
 protected:
@@ -109,8 +112,12 @@ protected:
     URecordingWidget* AddRecordingWidget();
     // The cues played so far, by name, in order.
     std::vector<std::string> Sounds() const;
-    // Camera shakes, rumble and particles are recorded by the engine's feedback calls; their readers go
-    // here beside Sounds.
+    // The camera shakes asked for so far, by class ("CS_Match_C", "none" for a request without one), and
+    // the rumble effects ("FF_Small"), in order. Every shake and rumble of the match data is its own asset.
+    std::vector<std::string> Shakes() const;
+    std::vector<std::string> Rumbles() const;
+    // The effect events called on a figure of the recording class, one line each.
+    static const std::vector<std::string>& EffectsOf(const AFigure* Figure);
     UFigureData* Kind(char Letter) const { return Kinds.at(Letter); }
     AFigure* FigureAt(FIntPoint Cell) const { return FFigureGrid::GetFigureAt(Cell, Figures->Figures); }
     // The board as rows of kind letters ('.' for no figure), over the text grid's cells.
