@@ -14,8 +14,3 @@ void IComboSourceLookup::SetCurrent(const IComboSourceLookup* Lookup)
 {
     CurrentLookup = Lookup;
 }
-
-const IComboSourceLookup* IComboSourceLookup::GetCurrent()
-{
-    return CurrentLookup;
-}

@@ -35,5 +35,4 @@ protected:
     ~IComboSourceLookup() = default;
     // The registry that becomes current says so here, and withdraws when it goes.
     static void SetCurrent(const IComboSourceLookup* Lookup);
-    static const IComboSourceLookup* GetCurrent();
 };
