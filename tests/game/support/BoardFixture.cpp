@@ -133,10 +133,22 @@ const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    
                                    "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
                                    "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
 
-const char* const MatchShakes[] = {"CameraShakeMatch",      "CameraShakeMatchFail",
-                                   "CameraShakeExplode",    "CameraShakeMatchBetter",
-                                   "CameraShakeMatchCombo", "CameraShakeExplodeAll"};
-const char* const MatchRumbles[] = {"ForceFeedbackSmall", "ForceFeedbackLarge"};
+// The kinds of figure by letter. The refill draws the five gems; the explode kind and the block kind (one
+// that matches but cannot be moved) stand only where a board names them.
+struct FKindFile
+{
+    char Letter;
+    const char* Name;
+    const char* Behavior;
+    bool bDrawn;
+};
+const FKindFile KindFiles[] = {{'R', "R", "DA_Gem", true},       {'G', "G", "DA_Gem", true},
+                               {'B', "B", "DA_Gem", true},       {'Y', "Y", "DA_Gem", true},
+                               {'P', "P", "DA_Gem", true},       {'*', "Bomb", "DA_Bomb", false},
+                               {'X', "Block", "DA_Block", false}};
+
+const char* const MatchShakes[] = {"Match",      "MatchFail", "MatchBetter",
+                                   "MatchCombo", "Explode",   "ExplodeAll"};
 
 const char* const FlowComponents[][3] = {
     {"MatchData", "DA_Match", "MatchComponentData"},
@@ -181,21 +193,21 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
-    // Every shake and rumble of the match data is an asset of its own name, so the recorded request
-    // tells which one the rules asked for.
+    // Every shake and rumble of the rules is an asset of its own name, so the recorded request tells which.
     std::string Feedback;
     for (const char* Name : MatchShakes)
     {
-        Content.Write(Format("FX/{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
-        Feedback += Format("{}\"{}\": \"/Game/FX/{}.{}_C\"", Feedback.empty() ? "" : ", ", Name, Name, Name);
+        Content.Write(Format("FX/CS_{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
+        Feedback += Format("\"CameraShake{}\": \"/Game/FX/CS_{}.CS_{}_C\", ", Name, Name, Name);
     }
-    for (const char* Name : MatchRumbles)
+    for (const char* Name : {"Small", "Large"})
     {
-        Content.Write(Format("FX/{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
-        Feedback += Format(", \"{}\": \"/Game/FX/{}\"", Name, Name);
+        Content.Write(Format("FX/FF_{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
+        Feedback += Format("\"ForceFeedback{}\": \"/Game/FX/FF_{}\", ", Name, Name);
     }
     Content.Write("Data/DA_Match.json",
-                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback + "}}");
+                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback +
+                      "\"MatchValue\": 3}}");
     Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
     Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
         "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
@@ -242,18 +254,19 @@ void FBoardTest::SetUp()
         "Properties": {"SelectEvent": "Swap", "MatchEvent": "Match"}})");
     Content.Write("Data/DA_Bomb.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
         "Properties": {"SelectEvent": "Explode", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_Block.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "Match"}})");
     std::string Set;
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        const std::string Name = Letter == '*' ? "Bomb" : std::string(1, Letter);
-        Content.Write("Data/DA_Kind" + Name + ".json",
+        Content.Write(Format("Data/DA_Kind{}.json", Kind.Name),
                       Format(R"({"Class": "/Script/Vantor.FigureData", "Properties": {
                           "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
                           "Behavior": "/Game/Data/{}"}})",
-                             Letter == '*' ? "DA_Bomb" : "DA_Gem"));
-        if (Letter != '*')
+                             Kind.Behavior));
+        if (Kind.bDrawn)
         {
-            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Name);
+            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Kind.Name);
         }
     }
     Content.Write("Data/DA_Set.json",
@@ -270,10 +283,9 @@ void FBoardTest::SetUp()
                       "test");
     UDeveloperSettings::ReloadAllDefaults();
     AudioDevice = std::make_unique<FAudioDeviceManager>(Backend);
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        Kinds[Letter] = Assets->LoadObject<UFigureData>(
-            "/Game/Data/DA_Kind" + (Letter == '*' ? std::string("Bomb") : std::string(1, Letter)));
+        Kinds[Kind.Letter] = Assets->LoadObject<UFigureData>(Format("/Game/Data/DA_Kind{}", Kind.Name));
     }
 
     auto* Instance = NewObject<UGameInstance>();
@@ -381,14 +393,9 @@ URecordingWidget* FBoardTest::AddRecordingWidget()
     return Widget;
 }
 
-std::vector<std::string> FBoardTest::Sounds() const
+const std::vector<std::string>& FBoardTest::EffectsOf(const AFigure* Figure)
 {
-    std::vector<std::string> Names;
-    for (const FRecordedSound& Sound : Backend.GetSounds())
-    {
-        Names.push_back(Sound.File.stem().string().substr(3));
-    }
-    return Names;
+    return Cast<ARecordingFigure>(Figure)->Effects;
 }
 
 std::vector<std::string> FBoardTest::Shakes() const
@@ -396,8 +403,7 @@ std::vector<std::string> FBoardTest::Shakes() const
     std::vector<std::string> Names;
     for (const FCameraShakeRequest& Shake : World->GetSubsystem<UFeedbackRequests>()->GetCameraShakes())
     {
-        const std::string Name = Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "";
-        Names.push_back(Name.ends_with("_C") ? Name.substr(0, Name.size() - 2) : Name);
+        Names.push_back(Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "none");
     }
     return Names;
 }
@@ -407,7 +413,7 @@ std::vector<std::string> FBoardTest::Rumbles() const
     std::vector<std::string> Names;
     for (const FForceFeedbackRequest& Rumble : World->GetSubsystem<UFeedbackRequests>()->GetForceFeedback())
     {
-        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "");
+        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "none");
     }
     return Names;
 }
@@ -415,4 +421,14 @@ std::vector<std::string> FBoardTest::Rumbles() const
 const std::vector<FParticleSpawnRequest>& FBoardTest::Particles() const
 {
     return World->GetSubsystem<UParticleSpawnRequests>()->GetRequests();
+}
+
+std::vector<std::string> FBoardTest::Sounds() const
+{
+    std::vector<std::string> Names;
+    for (const FRecordedSound& Sound : Backend.GetSounds())
+    {
+        Names.push_back(Sound.File.stem().string().substr(3));
+    }
+    return Names;
 }
