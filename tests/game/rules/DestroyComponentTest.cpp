@@ -114,7 +114,12 @@ TEST_F(DestroyComponentTest, ADelayedRequestMarksItsFiguresAndStartsWhenTheDelay
 {
     StartFlow(Board);
     AFigure* Figure = FigureAt({3, 0});
+    FSelectComponent& Select = *Flow().SelectComponent;
+    Select.Select(FigureAt({0, 0}));
     Destroy().DestroyFigures({Figure}, EDestroyContext::Explode, 0.25f, 0.05f);
+    EXPECT_TRUE(Select.HasSelection()) << "a request without the selected figure leaves it selected";
+    Destroy().DestroyFigures({FigureAt({0, 0})}, EDestroyContext::Explode, 0.25f, 0.05f);
+    EXPECT_FALSE(Select.HasSelection()) << "deselected when asked, not when the delay has passed";
     EXPECT_TRUE(Figure->GetPreDestroying());
     EXPECT_FALSE(Figure->GetDestroying());
     EXPECT_TRUE(EffectsOf(Figure).empty());
@@ -127,8 +132,8 @@ TEST_F(DestroyComponentTest, ADelayedRequestMarksItsFiguresAndStartsWhenTheDelay
     EXPECT_TRUE(Destroy().DelayedDestroyGroups.empty());
     EXPECT_FALSE(Figure->GetPreDestroying());
     EXPECT_TRUE(Figure->GetDestroying());
-    EXPECT_EQ(ParticleNames(), std::vector<std::string>{"P_Explode"});
-    ASSERT_EQ(Destroy().DestroyGroups.size(), 1u);
+    EXPECT_EQ(ParticleNames(), (std::vector<std::string>{"P_Explode", "P_Explode"}));
+    ASSERT_EQ(Destroy().DestroyGroups.size(), 2u);
     EXPECT_EQ(Destroy().DestroyGroups[0].TotalTime, 0.2f);
     EXPECT_EQ(Destroy().DestroyGroups[0].Timer, 0.2f - FrameStep) << "lowered in the frame it was made";
 }
