@@ -172,15 +172,15 @@ TEST_F(MatchComponentTest, TheKindOfAMatchChoosesItsSoundShakeAndRumble)
         FLines Rumble;
     };
     const FCase Cases[] = {
-        {"a run of three is simple", {"RRRG"}, {{0, 0}}, 0, 3, "MatchSound", "CS_Match_C", {}},
-        {"a run of four is better", {"RRRR"}, {{0, 0}}, 0, 4, "MatchSoundBetter", "CS_MatchBetter_C", {}},
+        {"a run of three is simple", {"RRRG"}, {{0, 0}}, 0, 3, "MatchSound", "CameraShakeMatch", {}},
+        {"a run of four is better", {"RRRR"}, {{0, 0}}, 0, 4, "MatchSoundBetter", "CameraShakeMatchBetter", {}},
         {"two runs found together are one better match",
          {"RRRG", "GYGY", "BBBG"},
          {{0, 0}, {2, 2}},
          0,
          6,
          "MatchSoundBetter",
-         "CS_MatchBetter_C",
+         "CameraShakeMatchBetter",
          {}},
         {"a simple run with a block figure sounds like a block",
          {"XXXG"},
@@ -188,7 +188,7 @@ TEST_F(MatchComponentTest, TheKindOfAMatchChoosesItsSoundShakeAndRumble)
          0,
          3,
          "MatchBlockSound",
-         "CS_Match_C",
+         "CameraShakeMatch",
          {}},
         {"a block figure in a better run does not",
          {"XXXX"},
@@ -196,7 +196,7 @@ TEST_F(MatchComponentTest, TheKindOfAMatchChoosesItsSoundShakeAndRumble)
          0,
          4,
          "MatchSoundBetter",
-         "CS_MatchBetter_C",
+         "CameraShakeMatchBetter",
          {}},
         {"a match during a combo",
          {"RRRR"},
@@ -204,8 +204,8 @@ TEST_F(MatchComponentTest, TheKindOfAMatchChoosesItsSoundShakeAndRumble)
          1,
          4,
          "MatchSoundCombo",
-         "CS_MatchCombo_C",
-         {"FF_Small"}},
+         "CameraShakeMatchCombo",
+         {"ForceFeedbackSmall"}},
     };
     for (const FCase& Case : Cases)
     {
