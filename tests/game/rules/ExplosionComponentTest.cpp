@@ -121,7 +121,7 @@ TEST_F(ExplosionComponentTest, WithoutAComboTheFigureExplodesAloneAndLeavesTheCo
     Step();
     EXPECT_TRUE(Explosion().PendingExplosions.empty());
     EXPECT_EQ(Played("ExplodeSound"), 2);
-    EXPECT_EQ(Shakes(), (std::vector<std::string>{"CS_Explode_C", "CS_Explode_C"}));
+    EXPECT_EQ(Shakes(), (std::vector<std::string>{"CameraShakeExplode", "CameraShakeExplode"}));
     EXPECT_TRUE(Rumbles().empty());
     EXPECT_EQ(Explosion().InProgressFigures, (std::vector<AFigure*>{Bomb, Bomb}));
     const FRecord Alone{{Centre}, DestroyTime + ExplodeDelay, ExplodeDelay};
@@ -194,7 +194,7 @@ TEST_F(ExplosionComponentTest, BelowTheMaximumTheRingsGoOneAfterTheOther)
         ExpectRecords(Read(Destroy().DestroyGroups), Case.Running, Case.Name);
         ExpectRecords(Read(Destroy().DelayedDestroyGroups), Case.Waiting, Case.Name);
         EXPECT_EQ(Played("ExplodeSound"), 1) << Case.Name;
-        EXPECT_EQ(Shakes(), std::vector<std::string>{"CS_Explode_C"}) << Case.Name;
+        EXPECT_EQ(Shakes(), std::vector<std::string>{"CameraShakeExplode"}) << Case.Name;
         EXPECT_EQ(Flow().ScoreComponent->CurrentScore, Case.Score)
             << Case.Name << ": every figure within reach";
         EXPECT_EQ(Flow().ComboComponent->ComboCountdown, 1) << Case.Name << ": the combo is used up";
@@ -255,8 +255,8 @@ TEST_F(ExplosionComponentTest, AtTheMaximumTheShapeOfTheDataGoesAtOnce)
         EXPECT_EQ(Group.Context, EDestroyContext::ExplodeAll);
         EXPECT_FLOAT_EQ(Group.TotalTime, DestroyTime + 0.1f);
         EXPECT_EQ(Played("ExplodeMaxSound"), 1) << Case.FlowData;
-        EXPECT_EQ(Shakes(), std::vector<std::string>{"CS_ExplodeAll_C"}) << Case.FlowData;
-        EXPECT_EQ(Rumbles(), std::vector<std::string>{"FF_Large"}) << Case.FlowData;
+        EXPECT_EQ(Shakes(), std::vector<std::string>{"CameraShakeExplodeAll"}) << Case.FlowData;
+        EXPECT_EQ(Rumbles(), std::vector<std::string>{"ForceFeedbackLarge"}) << Case.FlowData;
         EXPECT_EQ(Flow().ScoreComponent->CurrentScore, static_cast<int32>(Case.Figures) * 100)
             << Case.FlowData;
         EXPECT_EQ(Flow().ComboComponent->ComboCountdown, 1) << Case.FlowData;

@@ -3,6 +3,7 @@
 #include "game/rules/MatchComponent.h"
 #include "game/support/BoardFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -16,18 +17,18 @@ protected:
     {
         Content.Write("Data/DA_SwapAtOnce.json",
                       R"({"Class": "/Script/Vantor.SwapComponentData", "Properties": {"SwapTime": 0}})");
-        // Without falling, so that the board's empty cell and the cells the tests empty stay as they are.
-        WriteFlowData("DA_FlowSwappingAtOnce",
-                      {{"SwapData", "/Game/Data/DA_SwapAtOnce"}, {"FallingData", ""}});
-        WriteFlowData("DA_FlowWithoutFalling", {{"FallingData", ""}});
+        WriteFlowData("DA_FlowSwappingAtOnce", {{"SwapData", "/Game/Data/DA_SwapAtOnce"}});
     }
 
     FSwapComponent& Swap() const { return *Flow().SwapComponent; }
-    // The effect lines a figure got from the given one on.
-    static FLines EffectsSince(const AFigure* Figure, size_t Before)
+    // The swap effect lines a figure got from the given line on; the pool may hand it to the refill
+    // meanwhile, which plays effects of its own.
+    static FLines SwapEffectsSince(const AFigure* Figure, size_t Before)
     {
-        const FLines& Effects = EffectsOf(Figure);
-        return FLines(Effects.begin() + Before, Effects.end());
+        FLines Found;
+        std::copy_if(EffectsOf(Figure).begin() + Before, EffectsOf(Figure).end(), std::back_inserter(Found),
+                     [](const std::string& Effect) { return Effect.starts_with("swapping"); });
+        return Found;
     }
     static std::string Swapping(bool bNew, const AFigure* Other, bool bMain)
     {
@@ -36,7 +37,7 @@ protected:
 };
 
 // The matching swap of the tests: R onto (1, 0) makes R R R.
-const FLines SwapBoard = {"RGRR", "BYB."};
+const FLines SwapBoard = {"RGRR", "BYBY"};
 } // namespace
 
 TEST_F(SwapComponentTest, OnlyAnExchangeOfTwoFreeSwappableKindsThatMakesARunIsAllowed)
@@ -98,7 +99,7 @@ TEST_F(SwapComponentTest, APossibleMoveIsAnAllowedExchangeWithANeighbour)
 // matched at once.
 TEST_F(SwapComponentTest, AFinishedSwapIsMatchedInTheFrameItEnds)
 {
-    StartFlow(SwapBoard, "/Game/Data/DA_FlowWithoutFalling");
+    StartFlow(SwapBoard);
     AFigure* Moved = FigureAt({0, 0});
     AFigure* Partner = FigureAt({1, 0});
     const FVector MovedFrom = Moved->GetActorLocation();
@@ -113,7 +114,7 @@ TEST_F(SwapComponentTest, AFinishedSwapIsMatchedInTheFrameItEnds)
     EXPECT_EQ(Rows(), SwapBoard);
     EXPECT_TRUE(Swap().IsSwapping());
     Step();
-    EXPECT_EQ(Rows(), (FLines{"GRRR", "BYB."}));
+    EXPECT_EQ(Rows(), (FLines{"GRRR", "BYBY"}));
     EXPECT_EQ(Moved->GetActorLocation(), PartnerFrom);
     EXPECT_EQ(Partner->GetActorLocation(), MovedFrom);
     EXPECT_FALSE(Moved->GetSwapping());
@@ -122,7 +123,7 @@ TEST_F(SwapComponentTest, AFinishedSwapIsMatchedInTheFrameItEnds)
     EXPECT_EQ(Flow().MatchComponent->MatchedFigures.size(), 3u);
     EXPECT_EQ(EffectsOf(Moved), (FLines{Swapping(true, Partner, true), Swapping(false, Partner, true),
                                         "destroying true for 0.15"}))
-        << "its run is destroyed in the same frame";
+        << "the run is destroyed in the frame it was made";
     EXPECT_EQ(EffectsOf(Partner), (FLines{Swapping(true, Moved, false), Swapping(false, Moved, false)}));
     Step();
     EXPECT_TRUE(Swap().SwappedFigures.empty()) << "only for the frame the swap ended in";
@@ -133,13 +134,13 @@ TEST_F(SwapComponentTest, ASwapWithoutTimeEndsInTheNextFrame)
     StartFlow(SwapBoard, "/Game/Data/DA_FlowSwappingAtOnce");
     Swap().StartSwap(FigureAt({0, 0}), FigureAt({1, 0}));
     Step();
-    EXPECT_EQ(Rows(), (FLines{"GRRR", "BYB."}));
+    EXPECT_EQ(Rows(), (FLines{"GRRR", "BYBY"}));
     EXPECT_EQ(Flow().MatchComponent->MatchedFigures.size(), 3u);
 }
 
 TEST_F(SwapComponentTest, ARefusedSwapPlaysTowardTheAimAndHoldsTheBoardForItsTime)
 {
-    StartFlow(SwapBoard, "/Game/Data/DA_FlowWithoutFalling");
+    StartFlow(SwapBoard);
     AFigure* Moved = FigureAt({0, 0});
     AFigure* Partner = FigureAt({0, 1});
     Swap().SwapFail(Moved, Partner->GetActorLocation(), Partner);
@@ -179,7 +180,7 @@ TEST_F(SwapComponentTest, ASwapWhoseFiguresChangedMeanwhileMovesNothing)
          {
              Partner.SetSwapping(false);
              Figures.ReturnToPool(&Partner);
-             ASSERT_EQ(Figures.SpawnFigure(Kind('Y'), {3, 1}, Grid->GetCellLocation({3, 1})), &Partner);
+             ASSERT_EQ(Figures.SpawnFigure(Kind('Y'), {1, 0}, Grid->GetCellLocation({1, 0})), &Partner);
              Partner.SetSwapping(true);
          },
          false},
@@ -192,7 +193,7 @@ TEST_F(SwapComponentTest, ASwapWhoseFiguresChangedMeanwhileMovesNothing)
     for (const FCase& Case : Cases)
     {
         MatchFlow.reset();
-        StartFlow(SwapBoard, "/Game/Data/DA_FlowWithoutFalling");
+        StartFlow(SwapBoard);
         AFigure* Moved = FigureAt({0, 0});
         AFigure* Partner = FigureAt({1, 0});
         const FVector MovedFrom = Moved->GetActorLocation();
@@ -200,16 +201,16 @@ TEST_F(SwapComponentTest, ASwapWhoseFiguresChangedMeanwhileMovesNothing)
         const size_t PartnerEffects = EffectsOf(Partner).size();
         Case.Change(*Figures, *Moved, *Partner);
         const bool bPartnerSwapped = Partner->GetSwapping();
-        const std::vector<std::string> RowsBefore = Rows();
         Step(16);
-        EXPECT_EQ(Rows(), RowsBefore) << Case.Name;
+        EXPECT_EQ(*Figures->Figures.Find(Moved), FIntPoint(0, 0)) << Case.Name;
         EXPECT_EQ(Moved->GetActorLocation(), MovedFrom) << Case.Name;
+        EXPECT_NE(FigureAt({0, 0}), Partner) << Case.Name;
         EXPECT_TRUE(Swap().SwapQueue.empty()) << Case.Name;
         EXPECT_TRUE(Swap().SwappedFigures.empty()) << Case.Name;
         EXPECT_FALSE(Moved->GetSwapping()) << Case.Name;
         EXPECT_EQ(EffectsOf(Moved).back(), Swapping(false, Partner, true)) << Case.Name;
         EXPECT_EQ(Partner->GetSwapping(), bPartnerSwapped && !Case.bPartnerEnds) << Case.Name;
-        EXPECT_EQ(EffectsSince(Partner, PartnerEffects),
+        EXPECT_EQ(SwapEffectsSince(Partner, PartnerEffects),
                   Case.bPartnerEnds ? FLines{Swapping(false, Moved, false)} : FLines())
             << Case.Name;
     }

@@ -147,8 +147,10 @@ const FKindFile KindFiles[] = {{'R', "R", "DA_Gem", true},       {'G', "G", "DA_
                                {'P', "P", "DA_Gem", true},       {'*', "Bomb", "DA_Bomb", false},
                                {'X', "Block", "DA_Block", false}};
 
-const char* const MatchShakes[] = {"Match",      "MatchFail", "MatchBetter",
-                                   "MatchCombo", "Explode",   "ExplodeAll"};
+const char* const MatchShakes[] = {"CameraShakeMatch",      "CameraShakeMatchFail",
+                                   "CameraShakeExplode",    "CameraShakeMatchBetter",
+                                   "CameraShakeMatchCombo", "CameraShakeExplodeAll"};
+const char* const MatchRumbles[] = {"ForceFeedbackSmall", "ForceFeedbackLarge"};
 
 const char* const FlowComponents[][3] = {
     {"MatchData", "DA_Match", "MatchComponentData"},
@@ -193,21 +195,21 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
-    // Every shake and rumble of the rules is an asset of its own name, so the recorded request tells which.
+    // Every shake and rumble of the match data is an asset of its own name, so the recorded request
+    // tells which one the rules asked for.
     std::string Feedback;
     for (const char* Name : MatchShakes)
     {
-        Content.Write(Format("FX/CS_{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
-        Feedback += Format("\"CameraShake{}\": \"/Game/FX/CS_{}.CS_{}_C\", ", Name, Name, Name);
+        Content.Write(Format("FX/{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
+        Feedback += Format("{}\"{}\": \"/Game/FX/{}.{}_C\"", Feedback.empty() ? "" : ", ", Name, Name, Name);
     }
-    for (const char* Name : {"Small", "Large"})
+    for (const char* Name : MatchRumbles)
     {
-        Content.Write(Format("FX/FF_{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
-        Feedback += Format("\"ForceFeedback{}\": \"/Game/FX/FF_{}\", ", Name, Name);
+        Content.Write(Format("FX/{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
+        Feedback += Format(", \"{}\": \"/Game/FX/{}\"", Name, Name);
     }
     Content.Write("Data/DA_Match.json",
-                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback +
-                      "\"MatchValue\": 3}}");
+                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback + "}}");
     Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
     Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
         "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
@@ -393,6 +395,16 @@ URecordingWidget* FBoardTest::AddRecordingWidget()
     return Widget;
 }
 
+std::vector<std::string> FBoardTest::Sounds() const
+{
+    std::vector<std::string> Names;
+    for (const FRecordedSound& Sound : Backend.GetSounds())
+    {
+        Names.push_back(Sound.File.stem().string().substr(3));
+    }
+    return Names;
+}
+
 const std::vector<std::string>& FBoardTest::EffectsOf(const AFigure* Figure)
 {
     return Cast<ARecordingFigure>(Figure)->Effects;
@@ -403,7 +415,8 @@ std::vector<std::string> FBoardTest::Shakes() const
     std::vector<std::string> Names;
     for (const FCameraShakeRequest& Shake : World->GetSubsystem<UFeedbackRequests>()->GetCameraShakes())
     {
-        Names.push_back(Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "none");
+        const std::string Name = Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "";
+        Names.push_back(Name.ends_with("_C") ? Name.substr(0, Name.size() - 2) : Name);
     }
     return Names;
 }
@@ -413,7 +426,7 @@ std::vector<std::string> FBoardTest::Rumbles() const
     std::vector<std::string> Names;
     for (const FForceFeedbackRequest& Rumble : World->GetSubsystem<UFeedbackRequests>()->GetForceFeedback())
     {
-        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "none");
+        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "");
     }
     return Names;
 }
@@ -421,14 +434,4 @@ std::vector<std::string> FBoardTest::Rumbles() const
 const std::vector<FParticleSpawnRequest>& FBoardTest::Particles() const
 {
     return World->GetSubsystem<UParticleSpawnRequests>()->GetRequests();
-}
-
-std::vector<std::string> FBoardTest::Sounds() const
-{
-    std::vector<std::string> Names;
-    for (const FRecordedSound& Sound : Backend.GetSounds())
-    {
-        Names.push_back(Sound.File.stem().string().substr(3));
-    }
-    return Names;
 }
