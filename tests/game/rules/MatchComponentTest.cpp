@@ -173,14 +173,7 @@ TEST_F(MatchComponentTest, TheKindOfAMatchChoosesItsSoundShakeAndRumble)
     };
     const FCase Cases[] = {
         {"a run of three is simple", {"RRRG"}, {{0, 0}}, 0, 3, "MatchSound", "CameraShakeMatch", {}},
-        {"a run of four is better",
-         {"RRRR"},
-         {{0, 0}},
-         0,
-         4,
-         "MatchSoundBetter",
-         "CameraShakeMatchBetter",
-         {}},
+        {"a run of four is better", {"RRRR"}, {{0, 0}}, 0, 4, "MatchSoundBetter", "CameraShakeMatchBetter", {}},
         {"two runs found together are one better match",
          {"RRRG", "GYGY", "BBBG"},
          {{0, 0}, {2, 2}},
