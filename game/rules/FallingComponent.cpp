@@ -1,10 +1,10 @@
 #include "game/rules/FallingComponent.h"
 
 #include "core/Math.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenSpace.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureFallingComponentData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/SoundThemeData.h"
@@ -299,7 +299,7 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
     for (AFigure* Figure : LandedThisFrame)
     {
         FallingFigures.Remove(Figure);
-        const float Time = FMath::FRandRange(MinTime, MaxTime);
+        const float Time = MinTime + FMath::FRand() * (MaxTime - MinTime);
         FallenStateQueue.push_back({Figure, Time, Time});
         Figure->SetFalling(false);
         Figure->StopFallingEffect(Time);
