@@ -1,12 +1,16 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "core/CoreTypes.h"
+#include "runtime/FrameBuilder.h"
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class FAssetManager;
 class FAudioDeviceManager;
@@ -19,6 +23,8 @@ struct FEngineSetup
 {
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
+    // The seed of the game's random draws, to play a run again; none takes one from the clock.
+    std::optional<uint32> RandomSeed = {};
 };
 
 // The engine loop: owns the backend, the configuration, the content, the game instance and the world,
@@ -32,8 +38,9 @@ public:
     FEngine(const FEngine&) = delete;
     FEngine& operator=(const FEngine&) = delete;
 
-    // Reads the configuration, mounts the content, starts the modules and the game instance and begins
-    // play of the default level. False, after a message naming the fault, when any of it fails.
+    // Seeds the random source, reads the configuration, mounts the content, starts the modules and the game
+    // instance and begins play of the default level. False, after a message naming the fault, when any of it
+    // fails.
     bool Start();
     // One frame.
     void Tick();
@@ -51,6 +58,8 @@ public:
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
+    // What the last frame showed; it stays after Stop, for a screenshot of the end of a run.
+    const FFrameDescription& GetLastFrame() const { return FrameBuilder.GetFrame(); }
 
     // The level ends after this frame and starts again from its file ("play again").
     void RequestReloadLevel() override { bReloadRequested = true; }
@@ -80,4 +89,7 @@ private:
     std::string MapPath;
     UClass* GameModeClass = nullptr;
     const std::atomic<bool>* QuitFlag = nullptr;
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<FPlatformEvent> Events;
+    FFrameBuilder FrameBuilder;
 };
