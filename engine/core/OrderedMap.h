@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -15,7 +16,8 @@ template <class K, class V> struct TPair
 
 // A map that iterates in slot order. A new key takes the most recently freed slot, or a new slot at the
 // end; replacing the value of a key keeps its slot. Game rules depend on this order (which figure is met
-// first), so it is part of the contract, not an accident of the implementation.
+// first), so it is part of the contract, not an accident of the implementation. KeySort is the one way to
+// reorder the entries.
 template <class K, class V, class Hash = std::hash<K>> class TOrderedMap
 {
 public:
@@ -80,6 +82,36 @@ public:
         Slots.clear();
         FreeSlots.clear();
         Index.clear();
+    }
+
+    // Puts the entries in the order of their keys: IsBefore(A, B) says that A comes first. Entries that
+    // IsBefore does not tell apart keep their order among themselves, so the result does not depend on the
+    // standard library. The free slots go: the entries fill the first Num() slots in the new order, and
+    // later keys take new slots at the end until a removal frees one again. Pointers and iterators into the
+    // map do not survive the sort, and IsBefore must not change the map. Nothing is allocated, so a rule
+    // may sort every frame.
+    template <class Less> void KeySort(Less&& IsBefore)
+    {
+        Slots.erase(std::remove_if(Slots.begin(), Slots.end(), [](const auto& Slot) { return !Slot; }),
+                    Slots.end());
+        FreeSlots.clear();
+        // An insertion sort: stable without a buffer, and close to linear for the nearly sorted maps that
+        // are sorted again every frame.
+        for (auto Entry = Slots.begin(); Entry != Slots.end(); ++Entry)
+        {
+            if (Entry == Slots.begin() || !IsBefore((*Entry)->Key, (*(Entry - 1))->Key))
+            {
+                continue;
+            }
+            const auto Place = std::upper_bound(Slots.begin(), Entry, *Entry,
+                                                [&](const auto& Moved, const auto& Placed)
+                                                { return IsBefore(Moved->Key, Placed->Key); });
+            std::rotate(Place, Entry, Entry + 1);
+        }
+        for (size_t Slot = 0; Slot < Slots.size(); ++Slot)
+        {
+            Index.find(Slots[Slot]->Key)->second = static_cast<int32>(Slot);
+        }
     }
 
     int32 Num() const { return static_cast<int32>(Index.size()); }

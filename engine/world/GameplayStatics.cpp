@@ -1,5 +1,6 @@
 #include "world/GameplayStatics.h"
 
+#include "world/FeedbackRequests.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
 
@@ -48,4 +49,35 @@ double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
 {
     const UWorld* World = GetWorldFromContextObject(WorldContextObject);
     return World != nullptr ? World->GetTimeSeconds() : 0.0;
+}
+
+void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
+                                           std::vector<AActor*>& OutActors)
+{
+    OutActors.clear();
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    if (World == nullptr || !ActorClass)
+    {
+        return;
+    }
+    for (AActor* Actor : World->GetActors())
+    {
+        if (Actor->IsA(ActorClass))
+        {
+            OutActors.push_back(Actor);
+        }
+    }
+}
+
+void UGameplayStatics::PlayWorldCameraShake(const UObject* WorldContextObject,
+                                            TSubclassOf<UCameraShakeBase> Shake, FVector Epicenter,
+                                            float InnerRadius, float OuterRadius, float Falloff,
+                                            bool bOrientShakeTowardsEpicenter)
+{
+    const UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    if (UFeedbackRequests* Requests = World != nullptr ? World->GetSubsystem<UFeedbackRequests>() : nullptr)
+    {
+        Requests->AddCameraShake(
+            {Shake.Get(), Epicenter, InnerRadius, OuterRadius, Falloff, bOrientShakeTowardsEpicenter});
+    }
 }

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "core/CoreTypes.h"
+#include "core/Class.h"
+#include "core/MathTypes.h"
 
+#include <vector>
+
+class AActor;
 class APlayerController;
+class UCameraShakeBase;
 class UGameInstance;
 class UObject;
 
@@ -21,4 +26,17 @@ public:
     static bool IsGamePaused(const UObject* WorldContextObject);
     // Game time of the world: stops while paused.
     static double GetTimeSeconds(const UObject* WorldContextObject);
+
+    // Replaces OutActors with the world's actors of ActorClass or a class derived from it, in spawn order.
+    // Destroyed actors are listed until they are collected, as UWorld::GetActors lists them: callers test
+    // what they take. Nothing for a null class.
+    static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
+                                    std::vector<AActor*>& OutActors);
+
+    // Asks for a shake of every player's camera around Epicenter: full strength within InnerRadius, none
+    // beyond OuterRadius, Falloff the exponent in between. Recorded in the world's UFeedbackRequests,
+    // also without a class, which plays nothing.
+    static void PlayWorldCameraShake(const UObject* WorldContextObject, TSubclassOf<UCameraShakeBase> Shake,
+                                     FVector Epicenter, float InnerRadius, float OuterRadius,
+                                     float Falloff = 1.f, bool bOrientShakeTowardsEpicenter = false);
 };

@@ -1,6 +1,7 @@
 #include "world/PlayerController.h"
 
 #include "world/CameraComponent.h"
+#include "world/FeedbackRequests.h"
 #include "world/GameViewportClient.h"
 #include "world/InputComponent.h"
 #include "world/LocalPlayer.h"
@@ -290,5 +291,15 @@ void APlayerController::UpdateCursorOver()
     if (IsValid(Under))
     {
         Under->OnBeginCursorOver.Broadcast(Under);
+    }
+}
+
+void APlayerController::ClientPlayForceFeedback_Internal(UForceFeedbackEffect* ForceFeedbackEffect,
+                                                         FForceFeedbackParameters Params)
+{
+    const UWorld* World = GetWorld();
+    if (UFeedbackRequests* Requests = World != nullptr ? World->GetSubsystem<UFeedbackRequests>() : nullptr)
+    {
+        Requests->AddForceFeedback({this, ForceFeedbackEffect, Params});
     }
 }

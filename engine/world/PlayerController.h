@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/Actor.h"
+#include "world/ForceFeedbackParameters.h"
 #include "world/InputCoreTypes.h"
 #include "world/MinimalViewInfo.h"
 #include "world/ViewProjection.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class FViewport;
+class UForceFeedbackEffect;
 class UInputComponent;
 class ULocalPlayer;
 class UPlayerInput;
@@ -110,6 +112,11 @@ public:
     // viewport pixels.
     virtual bool InputTouch(uint32 Handle, ETouchType::Type Type, const FVector2D& TouchLocation, float Force,
                             uint32 TouchpadIndex);
+
+    // Plays Effect on this player's controller. Recorded in the world's UFeedbackRequests, also without an
+    // effect, which plays nothing.
+    void ClientPlayForceFeedback_Internal(UForceFeedbackEffect* ForceFeedbackEffect,
+                                          FForceFeedbackParameters Params = FForceFeedbackParameters());
 
     // Calls the handlers of the actions pressed and released since the last tick, then runs the
     // cursor-over test; overrides call the base.

@@ -116,7 +116,8 @@ void FTimerManager::Tick(float DeltaTime)
         Timer->Delegate.ExecuteIfBound();
     }
     bTicking = false;
-    std::erase_if(Timers, [](const FTimerData& Timer) { return Timer.bCleared; });
+    std::erase_if(Timers,
+                  [](const FTimerData& Timer) { return Timer.bCleared || !Timer.Delegate.IsBound(); });
     for (FTimerData& Timer : Timers)
     {
         Timer.bPending = false;
@@ -133,7 +134,7 @@ const FTimerManager::FTimerData* FTimerManager::Find(FTimerHandle Handle) const
     {
         if (Timer.Id == Handle.Handle)
         {
-            return Timer.bCleared ? nullptr : &Timer;
+            return Timer.bCleared || !Timer.Delegate.IsBound() ? nullptr : &Timer;
         }
     }
     return nullptr;

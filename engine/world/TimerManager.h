@@ -27,7 +27,8 @@ using FTimerDelegate = TDelegate<>;
 // What callers rely on: timers fire in order of expiry (ties in the order they were set); a looping timer
 // fires once for every period that elapsed, so a long frame may fire it several times and the remainder
 // carries over; a timer set during a callback first fires in a later Tick; a timer cleared during a
-// callback does not fire after its clearing; a timer bound to an object that is gone is dropped uncalled.
+// callback does not fire after its clearing; a timer bound to an object or a shared owner that is gone is
+// inactive from then on and dropped uncalled.
 class FTimerManager
 {
 public:
@@ -37,6 +38,9 @@ public:
 
     // Rate is the period in seconds; Rate <= 0 clears the handle's timer instead. FirstDelay < 0 means
     // the first call comes after Rate. Setting a handle that names an active timer replaces that timer.
+    // A UObject binds weakly; any other object is called as it is, so it must clear its timers before it
+    // goes (ClearAllTimersForObject). Objects held by shared pointers bind with FTimerDelegate::CreateSP
+    // instead, and their timers lapse with them.
     template <class C>
     void SetTimer(FTimerHandle& InOutHandle, C* Object, std::type_identity_t<void (C::*)()> Method,
                   float Rate, bool bLoop = false, float FirstDelay = -1.f)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -190,4 +191,27 @@ TEST(TimerManager, ClearsEveryTimerOfAnObject)
     EXPECT_EQ(Plain.Calls, 0);
     EXPECT_EQ(Other.Calls, 1);
     EXPECT_FALSE(Manager.IsTimerActive(First));
+}
+
+TEST(TimerManager, ATimerOfAReleasedSharedOwnerIsClearedAndNeverFires)
+{
+    struct FComponent
+    {
+        int32* Calls;
+        void Fire() { ++*Calls; }
+    };
+    int32 Calls = 0;
+    auto Component = std::make_shared<FComponent>(FComponent{&Calls});
+    FTimerManager Manager;
+    FTimerHandle Handle;
+    Manager.SetTimer(Handle, FTimerDelegate::CreateSP(Component, &FComponent::Fire), 1.f, true);
+    Manager.Tick(1.f);
+    ASSERT_EQ(Calls, 1);
+
+    Component.reset();
+    EXPECT_FALSE(Manager.IsTimerActive(Handle)) << "inactive as soon as its owner is gone, before it is due";
+    EXPECT_EQ(Manager.GetTimerRemaining(Handle), -1.f);
+    Manager.Tick(0.5f);
+    Manager.Tick(3.f);
+    EXPECT_EQ(Calls, 1);
 }
