@@ -13,12 +13,12 @@
 
 namespace
 {
-// Where the project's own content and configuration are when none is named.
+// The content and configuration named (the project's own when none is) and the seed, if one is given.
 FEngineSetup SetupFor(const FLaunchOptions& Options)
 {
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
     return {Options.ContentDir.empty() ? Project / "content" : Options.ContentDir,
-            Options.ConfigDir.empty() ? Project / "config" : Options.ConfigDir};
+            Options.ConfigDir.empty() ? Project / "config" : Options.ConfigDir, Options.RandomSeed};
 }
 
 // Draws the frame as the window would, without one.
@@ -49,7 +49,8 @@ void RunExecCommands(FEngine& Engine, const FLaunchOptions& Options)
 
 int RunHeadless(const FLaunchOptions& Options)
 {
-    auto Backend = std::make_unique<FHeadlessBackend>(Options.FixedStep);
+    auto Backend = std::make_unique<FHeadlessBackend>(
+        Options.FixedStep, Options.ViewportSize.value_or(FHeadlessBackend::DefaultViewportSize));
     if (!Options.InputFile.empty())
     {
         std::string Error;
@@ -96,7 +97,7 @@ int RunWindow(const FLaunchOptions& Options)
 {
     // Before the window opens, so that SDL leaves the handlers to us.
     const std::atomic<bool>& QuitSignalled = InstallQuitSignalHandlers();
-    std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile());
+    std::unique_ptr<FSdlBackend> Backend = FSdlBackend::Open(DefaultWindowSizeFile(), Options.ViewportSize);
     if (Backend == nullptr)
     {
         LogError("Pellmar",

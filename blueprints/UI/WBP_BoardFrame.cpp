@@ -1,8 +1,10 @@
 #include "blueprints/UI/WBP_BoardFrame.h"
 
+#include "game/board/ScreenSpace.h"
+#include "game/board/TilemapGrid.h"
+#include "game/framework/Game.h"
 #include "ui/ViewportWidgets.h"
-#include "world/GameInstance.h"
-#include "world/GameViewportClient.h"
+#include "world/GameplayStatics.h"
 #include "world/World.h"
 
 IMPLEMENT_CLASS(UWBP_BoardFrame, "/Game/UI/WBP_BoardFrame.WBP_BoardFrame_C")
@@ -10,10 +12,26 @@ void UWBP_BoardFrame::DescribeClass(TClassBuilder<UWBP_BoardFrame>&) {}
 
 namespace
 {
-// The board's cells span 1024 of the 1080 pixels of a full-height view; the frame's ring sits just
-// outside them.
-constexpr float BoardShare = 1024.f / 1080.f;
+// How far the ring reaches beyond the board's cells, in design pixels.
 constexpr float RingInset = 14.f;
+
+// The board grid of the level's game, or null before it is built.
+const FGrid* FindBoardGrid(const UWorld* World)
+{
+    const FGrid* Grid = nullptr;
+    if (World != nullptr)
+    {
+        World->ForEachActor<AGame>(
+            [&Grid](AGame* Game)
+            {
+                if (Grid == nullptr)
+                {
+                    Grid = Game->GetTilemapGrid().get();
+                }
+            });
+    }
+    return Grid;
+}
 } // namespace
 
 void UWBP_BoardFrame::BuildWidget()
@@ -24,22 +42,24 @@ void UWBP_BoardFrame::BuildWidget()
     Frame->SetColorAndOpacity({0.75f, 0.62f, 1.f, 0.85f});
     // Hidden until the tile map says where the board is.
     Frame->SetVisibility(ESlateVisibility::Hidden);
-    GetRootWidget()->AddChild(Frame) = At(FAnchors(0.f, 0.f), {0.f, 0.f},
-                                          {1024.f + 2.f * RingInset, 1024.f + 2.f * RingInset}, {0.5f, 0.5f});
+    GetRootWidget()->AddChild(Frame) = At(FAnchors(0.f, 0.f), {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.5f});
 }
 
 void UWBP_BoardFrame::InitializeTilemap(const FVector2D& PositionOnScreen)
 {
-    // The position is in viewport pixels and the frame's slot in design pixels. The camera fits the board
-    // to the view's height, while the screen's scale also minds its width, so the frame's size follows
-    // the height.
-    const UGameInstance* Instance = GetWorld() != nullptr ? GetWorld()->GetGameInstance() : nullptr;
-    const FIntPoint Viewport = Instance != nullptr && Instance->GetGameViewportClient() != nullptr
-                                   ? Instance->GetGameViewportClient()->GetGameViewport()->GetSizeXY()
-                                   : FIntPoint(1920, 1080);
-    const float Scale = UViewportWidgets::GetScale(Viewport);
-    const float Board = Viewport.Y > 0 ? BoardShare * Viewport.Y / Scale : 1024.f;
-    Frame->GetSlot().Position = PositionOnScreen / Scale;
-    Frame->GetSlot().Size = {Board + 2.f * RingInset, Board + 2.f * RingInset};
+    // The ring goes around the board's cells as the camera shows them, whatever the window's shape: their
+    // rectangle on screen, in viewport pixels, turned into the slot's design pixels. The tile map's centre
+    // only says that the board is there; the cells' own rectangle also holds a board whose blocked cells
+    // are not spread evenly around it.
+    const FGrid* Grid = FindBoardGrid(GetWorld());
+    const FScreenRect Unknown{PositionOnScreen, PositionOnScreen};
+    const FScreenRect Board = Grid != nullptr ? GetBoardScreenRect(this, *Grid, Unknown) : Unknown;
+    if (Board.Max.X <= Board.Min.X || Board.Max.Y <= Board.Min.Y)
+    {
+        return;
+    }
+    const float Scale = UViewportWidgets::GetScale(UGameplayStatics::GetViewportSize(this));
+    Frame->GetSlot().Position = (Board.Min + Board.Max) / (2.f * Scale);
+    Frame->GetSlot().Size = (Board.Max - Board.Min) / Scale + FVector2D(2.f * RingInset, 2.f * RingInset);
     Frame->SetVisibility(ESlateVisibility::HitTestInvisible);
 }

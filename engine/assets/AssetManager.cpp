@@ -3,11 +3,13 @@
 #include "assets/AssetPath.h"
 #include "assets/JsonFile.h"
 #include "assets/Texture2D.h"
+#include "assets/TiledFiles.h"
 #include "core/AsciiCase.h"
 #include "core/Log.h"
 #include "core/PropertyReader.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace
 {
@@ -146,13 +148,15 @@ void FAssetManager::IndexContent()
         {
             continue;
         }
-        std::filesystem::path Stem = Entry->path().lexically_relative(ContentRoot);
-        Stem.replace_extension();
-        const std::string Package = "/Game/" + Stem.generic_string();
-        auto [Found, bAdded] = Files.try_emplace(ToLowerAscii(Package), FContentFile{Entry->path(), Package});
+        FContentFile File = MakeContentFile(Entry->path().lexically_relative(ContentRoot));
+        const std::string Key = ToLowerAscii(File.Package);
+        auto [Found, bAdded] = Files.try_emplace(Key, std::move(File));
         if (!bAdded)
         {
+            // try_emplace leaves File as it was when the key is taken.
             Found->second.bAmbiguous = true;
+            File.bAmbiguous = true;
+            NameSharers.push_back(std::move(File));
         }
     }
     if (Failure)
@@ -160,6 +164,13 @@ void FAssetManager::IndexContent()
         LogError("Assets", "cannot read the content folder '{}': {}", ContentRoot.string(),
                  Failure.message());
     }
+}
+
+FAssetManager::FContentFile FAssetManager::MakeContentFile(const std::filesystem::path& Relative) const
+{
+    std::filesystem::path Stem = Relative;
+    Stem.replace_extension();
+    return {ContentRoot / Relative, Relative.generic_string(), "/Game/" + Stem.generic_string()};
 }
 
 std::filesystem::path FAssetManager::FindFile(std::string_view Path) const
@@ -204,11 +215,12 @@ bool FAssetManager::ReadJsonFile(const FContentFile& Entry, FJson* Json, std::st
 UObject* FAssetManager::FindObject(std::string_view Path) const
 {
     const std::optional<FAssetPath> Parsed = ParseAssetPath(Path);
-    if (!Parsed)
+    const auto File = Parsed ? Files.find(ToLowerAscii(Parsed->Package)) : Files.end();
+    if (File == Files.end() || File->second.bAmbiguous)
     {
         return nullptr;
     }
-    const auto Found = Objects.find(ToLowerAscii(Parsed->Package));
+    const auto Found = Objects.find(File->second.Name);
     return Found == Objects.end() ? nullptr : Found->second;
 }
 
@@ -234,8 +246,13 @@ std::nullptr_t FAssetManager::Refuse(const std::string& Key, std::string Reason,
 void FAssetManager::ReportOnce(std::string_view What, std::string_view Path, const std::string& Error)
 {
     const std::optional<FAssetPath> Parsed = ParseAssetPath(Path);
-    const auto Found = Parsed ? Refused.find(ToLowerAscii(Parsed->Package)) : Refused.end();
-    if (Found != Refused.end())
+    ReportOnce(Parsed ? ToLowerAscii(Parsed->Package) : std::string(),
+               Format("cannot load {}'{}': {}", What, Path, Error));
+}
+
+void FAssetManager::ReportOnce(const std::string& Key, const std::string& Message)
+{
+    if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         if (Found->second.bReported)
         {
@@ -243,7 +260,7 @@ void FAssetManager::ReportOnce(std::string_view What, std::string_view Path, con
         }
         Found->second.bReported = true;
     }
-    LogWarning("Assets", "cannot load {}'{}': {}", What, Path, Error);
+    LogWarning("Assets", "{}", Message);
 }
 
 UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
@@ -259,10 +276,6 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
         return nullptr;
     }
     const std::string Key = ToLowerAscii(Parsed->Package);
-    if (const auto Found = Objects.find(Key); Found != Objects.end())
-    {
-        return Found->second;
-    }
     if (const auto Found = Refused.find(Key); Found != Refused.end())
     {
         *Error = Found->second.Reason;
@@ -275,38 +288,86 @@ UObject* FAssetManager::Begin(std::string_view Path, std::string* Error)
     }
     if (ToLowerAscii(Parsed->Object) != ToLowerAscii(LastPart(Parsed->Package)))
     {
-        return Refuse(
-            Key, Format("the package holds '{}', not '{}'", LastPart(Entry->Package), Parsed->Object), Error);
+        // Not remembered: the fault is this path's, and the package's own object stays loadable.
+        *Error = Format("the package holds '{}', not '{}'", LastPart(Entry->Package), Parsed->Object);
+        return nullptr;
     }
-    const std::string Extension = ToLowerAscii(Entry->File.extension().string());
+    UObject* Object = BeginFile(*Entry, Error);
+    return Object != nullptr ? Object : Refuse(Key, *Error, Error);
+}
+
+UObject* FAssetManager::LoadFile(const std::filesystem::path& File, UClass* Expected, std::string& Error)
+{
+    if (!IsInsideFolder(File, ContentRoot))
+    {
+        Error = "it lies outside the content folder";
+        return nullptr;
+    }
+    std::error_code Failure;
+    if (!std::filesystem::is_regular_file(File, Failure))
+    {
+        Error = "there is no such file in the content";
+        return nullptr;
+    }
+    const FContentFile Entry =
+        MakeContentFile(File.lexically_normal().lexically_relative(ContentRoot.lexically_normal()));
+    UObject* Object = BeginFile(Entry, &Error);
+    FinishPending();
+    if (Object != nullptr && !Object->IsA(Expected))
+    {
+        Error = Format("it is a {}, not a {}", Object->GetClass()->GetName(), Expected->GetName());
+        return nullptr;
+    }
+    return Object;
+}
+
+UObject* FAssetManager::BeginFile(const FContentFile& Entry, std::string* Error)
+{
+    if (const auto Found = Objects.find(Entry.Name); Found != Objects.end())
+    {
+        return Found->second;
+    }
+    if (const auto Found = Refused.find(Entry.Name); Found != Refused.end())
+    {
+        *Error = Found->second.Reason;
+        return nullptr;
+    }
+    const std::string Extension = ToLowerAscii(Entry.File.extension().string());
     if (Extension == ".json")
     {
         FJson Json;
-        if (!ReadJsonFile(*Entry, &Json, Error))
+        if (!ReadJsonFile(Entry, &Json, Error))
         {
-            return Refuse(Key, *Error, Error);
+            return Refuse(Entry.Name, *Error, Error);
         }
-        UObject* Object = BeginJson(Key, *Entry, Json, Error);
-        return Object != nullptr ? Object : Refuse(Key, *Error, Error);
+        UObject* Object = BeginJson(Entry, Json, Error);
+        return Object != nullptr ? Object : Refuse(Entry.Name, *Error, Error);
     }
     const auto Loader = Loaders.find(Extension);
     if (Loader == Loaders.end())
     {
-        return Refuse(Key, Format("{}: files of this kind cannot be loaded here", DescribeFile(*Entry)),
+        return Refuse(Entry.Name, Format("{}: files of this kind cannot be loaded here", DescribeFile(Entry)),
                       Error);
     }
-    UObject* Object = Loader->second(Entry->File, *Error);
+    if (std::find(FilesInProgress.begin(), FilesInProgress.end(), Entry.Name) != FilesInProgress.end())
+    {
+        // Not remembered: the file is refused as a whole once its own loader gives up.
+        *Error = Format("{}: refers back to itself", DescribeFile(Entry));
+        return nullptr;
+    }
+    FilesInProgress.push_back(Entry.Name);
+    UObject* Object = Loader->second(Entry.File, *Error);
+    FilesInProgress.pop_back();
     if (Object == nullptr)
     {
-        return Refuse(Key, *Error, Error);
+        return Refuse(Entry.Name, *Error, Error);
     }
-    SetAssetPath(Object, Entry->Package + "." + LastPart(Entry->Package));
-    Objects.emplace(Key, Object);
+    SetAssetPath(Object, Entry.Package + "." + LastPart(Entry.Package));
+    Objects.emplace(Entry.Name, Object);
     return Object;
 }
 
-UObject* FAssetManager::BeginJson(const std::string& Key, const FContentFile& Entry, const FJson& Json,
-                                  std::string* Error)
+UObject* FAssetManager::BeginJson(const FContentFile& Entry, const FJson& Json, std::string* Error)
 {
     const std::string Source = DescribeFile(Entry);
     if (Json.contains("ParentClass"))
@@ -355,7 +416,7 @@ UObject* FAssetManager::BeginJson(const std::string& Key, const FContentFile& En
     }
     UObject* Object = NewObject(nullptr, Class, FName(LastPart(Entry.Package)));
     SetAssetPath(Object, Entry.Package + "." + LastPart(Entry.Package));
-    Objects.emplace(Key, Object);
+    Objects.emplace(Entry.Name, Object);
     Pending.push_back({Object, Class, Properties, Source});
     return Object;
 }
@@ -522,7 +583,17 @@ std::vector<UObject*> FAssetManager::LoadAllAssets(std::string_view Root)
             Entries.emplace_back(Key, &Entry);
         }
     }
-    std::sort(Entries.begin(), Entries.end());
+    for (const FContentFile& Entry : NameSharers)
+    {
+        if (std::string Key = ToLowerAscii(Entry.Package); Key.starts_with(Prefix))
+        {
+            Entries.emplace_back(std::move(Key), &Entry);
+        }
+    }
+    std::sort(Entries.begin(), Entries.end(),
+              [](const auto& Left, const auto& Right) {
+                  return std::tie(Left.first, Left.second->Name) < std::tie(Right.first, Right.second->Name);
+              });
     std::vector<UObject*> Assets;
     for (const auto& [Key, Entry] : Entries)
     {
@@ -536,8 +607,21 @@ std::vector<UObject*> FAssetManager::LoadAllAssets(std::string_view Root)
 
 UObject* FAssetManager::PreloadEntry(const std::string& Key, const FContentFile& Entry)
 {
+    if (Entry.bAmbiguous && ToLowerAscii(Entry.File.extension().string()) != ".json")
+    {
+        // No path names it, but Tiled files name such a file by its file name (a picture beside its tile
+        // set), so it loads by that name. A data asset among such files stays refused below.
+        std::string Error;
+        UObject* Object = BeginFile(Entry, &Error);
+        FinishPending();
+        if (Object == nullptr)
+        {
+            ReportOnce(Entry.Name, Format("cannot load {}: {}", DescribeFile(Entry), Error));
+        }
+        return Object;
+    }
     const std::string Path = Entry.Package + "." + LastPart(Entry.Package);
-    const bool bUnread = !Objects.contains(Key) && !Classes.contains(Key) && !Refused.contains(Key);
+    const bool bUnread = !Objects.contains(Entry.Name) && !Classes.contains(Key) && !Refused.contains(Key);
     FJson Json;
     std::string Error;
     if (bUnread && !Entry.bAmbiguous && ToLowerAscii(Entry.File.extension().string()) == ".json" &&
@@ -558,7 +642,7 @@ UObject* FAssetManager::PreloadEntry(const std::string& Key, const FContentFile&
             }
             return nullptr;
         }
-        UObject* Object = BeginJson(Key, Entry, Json, &Error);
+        UObject* Object = BeginJson(Entry, Json, &Error);
         FinishPending();
         if (Object == nullptr)
         {

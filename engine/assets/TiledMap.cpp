@@ -70,7 +70,8 @@ bool ReadTileSet(FMapLoad& Load, const FJson& Entry, size_t Index, FTiledMapTile
     }
     // The tile set file says whether it lies in the content; its messages name it.
     std::string Problem;
-    if (!LoadTiledTileSet((Load.Folder / Source).lexically_normal(), Load.ContentRoot, Set.TileSet, Problem))
+    Set.SourceFile = (Load.Folder / Source).lexically_normal();
+    if (!LoadTiledTileSet(Set.SourceFile, Load.ContentRoot, Set.TileSet, Problem))
     {
         return Reader.Fail(Problem);
     }

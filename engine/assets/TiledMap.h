@@ -21,6 +21,9 @@ struct FTiledMapTileSet
     // The global id of the set's tile 0.
     uint32 FirstGid = 1;
     FTiledTileSet TileSet;
+    // The tile set file the map names, resolved against the map's folder; empty for a tile set the map
+    // embeds.
+    std::filesystem::path SourceFile;
 };
 
 // Where a global tile id points.

@@ -25,11 +25,15 @@ struct FRecordedSound
 class FHeadlessBackend : public IPlatformBackend
 {
 public:
-    explicit FHeadlessBackend(float FixedStep = 1.f / 60.f, FIntPoint ViewportSize = {1920, 1080});
+    static constexpr FIntPoint DefaultViewportSize{1920, 1080};
+
+    explicit FHeadlessBackend(float FixedStep = 1.f / 60.f, FIntPoint ViewportSize = DefaultViewportSize);
 
     float BeginFrame() override { return FixedStep; }
     void PollEvents(std::vector<FPlatformEvent>& Events) override;
     FIntPoint GetViewportSize() const override { return ViewportSize; }
+    // As a player resizing the window: the engine sees the new size at its next frame.
+    void SetViewportSize(FIntPoint Size) { ViewportSize = Size; }
     void DrawFrame(const FFrameDescription& Frame) override { LastFrame = Frame; }
     void PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds) override;
 

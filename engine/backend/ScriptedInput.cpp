@@ -12,6 +12,9 @@ namespace
 {
 using EKind = FPlatformEvent::EKind;
 
+// A script is text, one event a line: far more than a person or a tool writes, yet small to hold.
+constexpr size_t MaxScriptBytes = size_t(16) << 20;
+
 bool ParseNumber(const std::string& Text, int32& Value)
 {
     const char* End = Text.data() + Text.size();
@@ -186,15 +189,46 @@ std::optional<std::vector<FScriptedEvent>> ParseScriptedInput(std::string_view T
 std::optional<std::vector<FScriptedEvent>> LoadScriptedInput(const std::filesystem::path& File,
                                                              std::string& Error)
 {
+    // A folder opens as a stream that reads nothing, and a device such as /dev/zero never ends: neither
+    // is a script, so only regular files are read.
+    std::error_code Failure;
+    const std::filesystem::file_status Status = std::filesystem::status(File, Failure);
+    if (std::filesystem::exists(Status) && !std::filesystem::is_regular_file(Status))
+    {
+        Error = Format("the input script {} is not a regular file", File.string());
+        return std::nullopt;
+    }
     std::ifstream In(File, std::ios::binary);
     if (!In)
     {
         Error = Format("cannot read the input script {}", File.string());
         return std::nullopt;
     }
-    std::ostringstream Text;
-    Text << In.rdbuf();
-    std::optional<std::vector<FScriptedEvent>> Events = ParseScriptedInput(Text.str(), Error);
+    // The bound holds for what is read, not for the size the file claims, which may change as it is read:
+    // one byte beyond the bound is enough to refuse.
+    std::string Text;
+    char Chunk[64 * 1024];
+    while (Text.size() <= MaxScriptBytes)
+    {
+        const auto Wanted =
+            static_cast<std::streamsize>(std::min(sizeof(Chunk), MaxScriptBytes + 1 - Text.size()));
+        if (In.read(Chunk, Wanted).gcount() == 0)
+        {
+            break;
+        }
+        Text.append(Chunk, static_cast<size_t>(In.gcount()));
+    }
+    if (Text.size() > MaxScriptBytes)
+    {
+        Error = Format("the input script {} is larger than {} MiB", File.string(), MaxScriptBytes >> 20);
+        return std::nullopt;
+    }
+    if (In.bad())
+    {
+        Error = Format("cannot read the input script {}", File.string());
+        return std::nullopt;
+    }
+    std::optional<std::vector<FScriptedEvent>> Events = ParseScriptedInput(Text, Error);
     if (!Events)
     {
         Error = Format("{} {}", File.string(), Error);

@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 struct FMath
 {
     // The C library's rand(); the game never seeds it. Tests replace the source with FScopedRandomSource.
     static int32 Rand();
+    // Seeds rand() and keeps the seed, so that a run can be reported and played again. The engine does it
+    // once as it starts; the game never does.
+    static void SeedRand(uint32 Seed);
+    // The seed SeedRand last gave; nothing while rand() runs on the C library's own start.
+    static std::optional<uint32> GetRandSeed();
     // Rand() scaled to [0, 1] from its low 15 bits, which every C library provides.
     static float FRand() { return static_cast<float>(Rand() & 0x7FFF) / 32767.f; }
     static float FRandRange(float Min, float Max) { return Min + (Max - Min) * FRand(); }

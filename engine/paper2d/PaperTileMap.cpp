@@ -41,7 +41,10 @@ UPaperTileMap* UPaperTileMap::LoadTiled(const std::filesystem::path& File, std::
     std::vector<UPaperTileSet*> TileSets;
     for (const FTiledMapTileSet& Entry : Source.TileSets)
     {
-        UPaperTileSet* TileSet = UPaperTileSet::MakeFromTiled(Map, Entry.TileSet, Error);
+        // A tile set file is an asset of its own, shared by every map that names it.
+        UPaperTileSet* TileSet = Entry.SourceFile.empty()
+                                     ? UPaperTileSet::MakeFromTiled(Map, Entry.TileSet, Error)
+                                     : Assets->LoadFile<UPaperTileSet>(Entry.SourceFile, Error);
         if (TileSet == nullptr)
         {
             Error = Format("{}: {}", Assets->DescribeFile(File), Error);

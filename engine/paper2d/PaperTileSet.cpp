@@ -35,17 +35,17 @@ bool UPaperTileSet::GetTileOrigin(int32 TileIndex, FIntPoint& Origin) const
 
 namespace
 {
-// The texture asset of a tile set's picture, which the map loader has checked lies in the content.
+// The texture asset of a tile set's picture, which the Tiled reader has checked lies in the content. It
+// is loaded by its file: the picture often shares its name with the tile set file beside it.
 UTexture2D* LoadTileSheet(const std::filesystem::path& ImageFile, std::string& Error)
 {
     FAssetManager* Assets = FAssetManager::Get();
-    std::filesystem::path Relative = ImageFile.lexically_relative(Assets->GetContentRoot());
-    Relative.replace_extension();
-    const std::string Path = "/Game/" + Relative.generic_string();
-    auto* Texture = Assets->LoadObject<UTexture2D>(Path);
+    std::string Problem;
+    auto* Texture = Assets->LoadFile<UTexture2D>(ImageFile, Problem);
     if (Texture == nullptr)
     {
-        Error = Format("the tile set picture '{}' could not be loaded", Path);
+        Error = Format("the tile set picture '{}' cannot be loaded: {}", Assets->DescribeFile(ImageFile),
+                       Problem);
     }
     return Texture;
 }

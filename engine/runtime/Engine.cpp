@@ -7,6 +7,7 @@
 #include "console/ConsoleManager.h"
 #include "core/GameThread.h"
 #include "core/Log.h"
+#include "core/Math.h"
 #include "paper2d/Paper2DAssets.h"
 #include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
@@ -18,10 +19,21 @@
 #include "world/PlayerController.h"
 #include "world/World.h"
 
+#include <chrono>
+
 namespace
 {
 constexpr const char* MapsSection = "/Script/EngineSettings.GameMapsSettings";
 constexpr const char* QuitCommand = "quit";
+
+// Differs between two launches even within one second: the clock's nanoseconds, both halves folded in.
+uint32 ClockSeed()
+{
+    const auto Nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const auto Ticks = static_cast<uint64>(Nanoseconds.count());
+    return static_cast<uint32>(Ticks ^ (Ticks >> 32));
+}
 } // namespace
 
 FEngine::FEngine(std::unique_ptr<IPlatformBackend> InBackend, FEngineSetup InSetup)
@@ -53,6 +65,10 @@ UClass* FEngine::ClassSetting(const char* Key, UClass* Base, UClass* Fallback) c
 
 bool FEngine::Start()
 {
+    // Before anything loads: content may already draw at random.
+    const uint32 Seed = Setup.RandomSeed.value_or(ClockSeed());
+    FMath::SeedRand(Seed);
+    LogDisplay("Engine", "random seed {} (--seed {} plays this run again)", Seed, Seed);
     LogDisplay("Engine", "content {}, configuration {}", Setup.ContentDir.string(), Setup.ConfigDir.string());
     Config = std::make_unique<FConfigCache>(Setup.ConfigDir);
     Assets = std::make_unique<FAssetManager>(Setup.ContentDir);
@@ -82,7 +98,7 @@ bool FEngine::Start()
     GameInstance->SetEngineLoop(this);
     GameInstance->Init();
     // Start of play already projects onto the screen, so the viewport has its size before the level.
-    GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
+    GameInstance->GetGameViewportClient()->SetViewportSize(Backend->GetViewportSize());
     LogDisplay("Engine", "started game instance {}", GameInstanceClass->GetName());
     return StartLevel(*DefaultMap, GameModeClass);
 }
@@ -112,7 +128,7 @@ void FEngine::Tick()
     Backend->PollEvents(Events);
     if (GameInstance != nullptr)
     {
-        GameInstance->GetGameViewportClient()->GetGameViewport()->SetSizeXY(Backend->GetViewportSize());
+        GameInstance->GetGameViewportClient()->SetViewportSize(Backend->GetViewportSize());
     }
     for (const FPlatformEvent& Event : Events)
     {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "backend/PlatformBackend.h"
+#include "core/CoreTypes.h"
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class FAssetManager;
@@ -19,6 +21,8 @@ struct FEngineSetup
 {
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
+    // The seed of the game's random draws, to play a run again; none takes one from the clock.
+    std::optional<uint32> RandomSeed = {};
 };
 
 // The engine loop: owns the backend, the configuration, the content, the game instance and the world,
@@ -32,8 +36,9 @@ public:
     FEngine(const FEngine&) = delete;
     FEngine& operator=(const FEngine&) = delete;
 
-    // Reads the configuration, mounts the content, starts the modules and the game instance and begins
-    // play of the default level. False, after a message naming the fault, when any of it fails.
+    // Seeds the random source, reads the configuration, mounts the content, starts the modules and the game
+    // instance and begins play of the default level. False, after a message naming the fault, when any of it
+    // fails.
     bool Start();
     // One frame.
     void Tick();

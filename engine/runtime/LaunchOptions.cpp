@@ -7,11 +7,37 @@
 
 namespace
 {
-bool ParseInt(const std::string& Text, int& Value)
+// Decimal digits, with a minus only for a signed type: from_chars refuses a plus, blanks and what does not
+// fit.
+template <class T> bool ParseInteger(const std::string& Text, T& Value)
 {
     const char* End = Text.data() + Text.size();
     const auto [Stop, Failure] = std::from_chars(Text.data(), End, Value);
     return Failure == std::errc() && Stop == End;
+}
+
+// Smaller is no window to play in; larger would make a headless screenshot of more than 256 MB.
+constexpr int MinViewportSide = 64;
+constexpr int MaxViewportSide = 8192;
+
+// "1280x800".
+std::optional<FIntPoint> ParseViewportSize(const std::string& Text)
+{
+    const size_t Cross = Text.find('x');
+    FIntPoint Size;
+    if (Cross == std::string::npos || !ParseInt(Text.substr(0, Cross), Size.X) ||
+        !ParseInt(Text.substr(Cross + 1), Size.Y))
+    {
+        return std::nullopt;
+    }
+    for (const int Side : {Size.X, Size.Y})
+    {
+        if (Side < MinViewportSide || Side > MaxViewportSide)
+        {
+            return std::nullopt;
+        }
+    }
+    return Size;
 }
 
 bool ParseFloat(const std::string& Text, float& Value)
@@ -56,7 +82,7 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             {
                 return std::nullopt;
             }
-            if (!ParseInt(Value, Options.FrameCount) || Options.FrameCount < 1)
+            if (!ParseInteger(Value, Options.FrameCount) || Options.FrameCount < 1)
             {
                 Error = Format("--frames needs a whole number of at least 1, not '{}'", Value);
                 return std::nullopt;
@@ -76,6 +102,34 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
                 return std::nullopt;
             }
             bStepGiven = true;
+        }
+        else if (Argument == "--seed")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            uint32 Seed = 0;
+            if (!ParseInteger(Value, Seed))
+            {
+                Error = Format("--seed needs a whole number from 0 to 4294967295, not '{}'", Value);
+                return std::nullopt;
+            }
+            Options.RandomSeed = Seed;
+        }
+        else if (Argument == "--size")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            Options.ViewportSize = ParseViewportSize(Value);
+            if (!Options.ViewportSize)
+            {
+                Error = Format("--size needs WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'",
+                               MinViewportSide, MaxViewportSide, Value);
+                return std::nullopt;
+            }
         }
         else if (Argument == "--content" || Argument == "--config")
         {
@@ -150,10 +204,14 @@ std::string LaunchUsage()
            "  --headless        run without a window, on a fixed time step\n"
            "  --frames N        with --headless: run N frames, then exit (default 60)\n"
            "  --dt S            with --headless: seconds per frame (default 1/60)\n"
+           "  --size WxH        the viewport's size in pixels with --headless (default 1920x1080), the\n"
+           "                    window's first size without (default: as it was left)\n"
            "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
            "  --state FILE      with --headless: write the world's state as JSON at exit\n"
            "  --input FILE      with --headless: play the input events of FILE (docs/scripted-input.md)\n"
            "  --exec COMMAND    run a console command once play has started (repeatable)\n"
+           "  --seed N          seed the random draws with N (0 to 4294967295) to play a run again;\n"
+           "                    without it each launch takes a new seed from the clock\n"
            "  --content DIR     mount DIR as the game's content (default: the project's content/)\n"
            "  --config DIR      read the configuration from DIR (default: the project's config/)\n"
            "  -h, --help        show this help\n";

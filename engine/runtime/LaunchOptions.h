@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/CoreTypes.h"
+#include "core/MathTypes.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,10 +22,15 @@ struct FLaunchOptions
     std::filesystem::path StateFile;
     // Headless only: a script of input events (docs/scripted-input.md); empty for none.
     std::filesystem::path InputFile;
+    // The viewport's size in pixels with --headless, the window's first size without; nothing for the
+    // default (a headless viewport of 1920 x 1080, a window as the player last left it).
+    std::optional<FIntPoint> ViewportSize;
     // Console command lines to run, in order, once play has started.
     std::vector<std::string> ExecCommands;
     std::filesystem::path ContentDir;
     std::filesystem::path ConfigDir;
+    // --seed: the random source's seed, to play a run again; none takes one from the clock.
+    std::optional<uint32> RandomSeed;
 };
 
 // Reads the arguments after the program name. On a bad command line returns nothing and sets Error to a

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,11 @@
 
 namespace
 {
+// Marks the writer's own temporary files, so that those a killed write leaves behind are told apart from
+// anything else in the folder. mkostemp replaces the six X.
+constexpr std::string_view TemporaryMark = ".partial-";
+constexpr std::string_view TemporaryTemplate = "XXXXXX";
+
 std::string Describe(const char* Step, const std::filesystem::path& Path)
 {
     return Format("{} {} failed: {}", Step, Path.string(), std::strerror(errno));
@@ -73,7 +79,8 @@ bool SyncFolder(const std::filesystem::path& Folder)
 
 bool WriteSaveFile(const std::filesystem::path& Path, std::span<const uint8> Bytes, std::string& Error)
 {
-    std::string Temporary = Path.string() + ".XXXXXX";
+    std::string Temporary = Path.string();
+    Temporary.append(TemporaryMark).append(TemporaryTemplate);
     const int File = ::mkostemp(Temporary.data(), O_CLOEXEC);
     if (File < 0)
     {
@@ -86,6 +93,16 @@ bool WriteSaveFile(const std::filesystem::path& Path, std::span<const uint8> Byt
         ::unlink(Temporary.c_str());
         return false;
     };
+    // The new file replaces the old one by rename, so it carries the old one's permissions over itself; a
+    // new slot keeps mkostemp's owner-only mode.
+    struct stat Replaced = {};
+    if (::stat(Path.c_str(), &Replaced) == 0 && S_ISREG(Replaced.st_mode) &&
+        ::fchmod(File, Replaced.st_mode & 07777) != 0)
+    {
+        const std::string Message = Describe("setting the permissions of", Temporary);
+        ::close(File);
+        return Fail(Message);
+    }
     if (!WriteAll(File, Bytes) || ::fsync(File) != 0)
     {
         const std::string Message = Describe("writing", Temporary);
@@ -105,6 +122,29 @@ bool WriteSaveFile(const std::filesystem::path& Path, std::span<const uint8> Byt
         Error = Describe("flushing the folder of", Path);
     }
     return true;
+}
+
+std::optional<std::string_view> FindUnfinishedSaveTarget(std::string_view FileName)
+{
+    const size_t MarkedLength = TemporaryMark.size() + TemporaryTemplate.size();
+    if (FileName.size() <= MarkedLength)
+    {
+        return std::nullopt;
+    }
+    const std::string_view Target = FileName.substr(0, FileName.size() - MarkedLength);
+    const std::string_view Mark = FileName.substr(Target.size(), TemporaryMark.size());
+    const std::string_view Random = FileName.substr(FileName.size() - TemporaryTemplate.size());
+    const auto IsTemplateCharacter = [](char Character)
+    {
+        return (Character >= 'A' && Character <= 'Z') || (Character >= 'a' && Character <= 'z') ||
+               (Character >= '0' && Character <= '9');
+    };
+    const bool bRandom = std::all_of(Random.begin(), Random.end(), IsTemplateCharacter);
+    if (Mark != TemporaryMark || !bRandom)
+    {
+        return std::nullopt;
+    }
+    return Target;
 }
 
 bool ReadSaveFile(const std::filesystem::path& Path, size_t MaxSize, std::vector<uint8>& Bytes,

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -72,4 +73,30 @@ std::optional<std::string> EncodeSlotFileName(std::string_view SlotName, int32 U
         return std::nullopt;
     }
     return Format("{}.{}.sav", Encoded, UserIndex);
+}
+
+bool IsSlotFileName(std::string_view FileName)
+{
+    constexpr std::string_view Extension = ".sav";
+    if (!FileName.ends_with(Extension))
+    {
+        return false;
+    }
+    const std::string_view Stem = FileName.substr(0, FileName.size() - Extension.size());
+    const size_t Dot = Stem.rfind('.');
+    if (Dot == std::string_view::npos || Dot == 0)
+    {
+        return false;
+    }
+    const std::string_view Name = Stem.substr(0, Dot);
+    std::string_view Index = Stem.substr(Dot + 1);
+    if (Index.starts_with('-'))
+    {
+        Index.remove_prefix(1);
+    }
+    const auto IsDigit = [](char Character) { return Character >= '0' && Character <= '9'; };
+    const auto IsEncoded = [](char Character)
+    { return IsKeptAsIs(static_cast<unsigned char>(Character)) || Character == '%'; };
+    return !Index.empty() && std::all_of(Index.begin(), Index.end(), IsDigit) &&
+           std::all_of(Name.begin(), Name.end(), IsEncoded);
 }

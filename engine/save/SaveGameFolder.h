@@ -17,3 +17,6 @@ std::filesystem::path GetSaveGameFolder();
 // name can reach outside the folder. Nothing, with Error set, for an empty name or one too long for a
 // file name.
 std::optional<std::string> EncodeSlotFileName(std::string_view SlotName, int32 UserIndex, std::string& Error);
+
+// Whether FileName has the form EncodeSlotFileName gives: encoded name, user index, ".sav".
+bool IsSlotFileName(std::string_view FileName);

@@ -3,6 +3,7 @@
 #include "core/Class.h"
 #include "core/Format.h"
 #include "save/SaveGame.h"
+#include "save/SaveLimits.h"
 #include "save/SavePropertyCodec.h"
 #include "save/SaveReader.h"
 #include "save/SaveWriter.h"
@@ -16,8 +17,10 @@ namespace
 constexpr char Magic[8] = {'P', 'E', 'L', 'L', 'S', 'A', 'V', 'E'};
 constexpr uint32 FormatVersion = 1;
 constexpr size_t HeaderSize = sizeof(Magic) + 3 * 4;
-constexpr uint32 MaxPathLength = 1024;
-constexpr uint32 MaxProperties = 1024;
+// Where the header keeps the body's size; its checksum follows.
+constexpr size_t SizeOffset = sizeof(Magic) + 4;
+// A key in a message: enough to recognise it, not a whole page of text.
+constexpr size_t QuotedKeyLength = 40;
 // A name, a type name and at least one byte of value.
 constexpr size_t MinPropertyBytes = 4 + 4 + 1;
 
@@ -64,7 +67,7 @@ bool ReadHeader(FSaveReader& Reader, std::span<const uint8> Bytes, std::string& 
 UClass* ReadClass(FSaveReader& Reader, std::string& Error)
 {
     std::string Path;
-    if (!Reader.ReadString(Path, MaxPathLength))
+    if (!Reader.ReadString(Path, MaxSaveNameLength))
     {
         return nullptr;
     }
@@ -81,7 +84,7 @@ UClass* ReadClass(FSaveReader& Reader, std::string& Error)
 bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::string& Where)
 {
     uint32 Count = 0;
-    if (!Reader.ReadCount(Count, MinPropertyBytes, MaxProperties))
+    if (!Reader.ReadCount(Count, MinPropertyBytes, MaxSaveProperties))
     {
         return false;
     }
@@ -89,7 +92,7 @@ bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::
     for (uint32 Index = 0; Index < Count; ++Index)
     {
         std::string Name, TypeName;
-        if (!Reader.ReadString(Name, MaxPathLength) || !Reader.ReadString(TypeName, MaxPathLength))
+        if (!Reader.ReadString(Name, MaxSaveNameLength) || !Reader.ReadString(TypeName, MaxSaveNameLength))
         {
             return false;
         }
@@ -118,41 +121,83 @@ bool ReadProperties(FSaveReader& Reader, UClass& Class, USaveGame& Object, std::
     }
     return true;
 }
-} // namespace
 
-std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::string& Error)
+std::string QuoteKey(const FName& Key)
+{
+    const std::string& Spelling = Key.ToString();
+    if (Spelling.size() <= QuotedKeyLength)
+    {
+        return Format("'{}'", Spelling);
+    }
+    return Format("'{}...' ({} bytes)", std::string_view(Spelling).substr(0, QuotedKeyLength),
+                  Spelling.size());
+}
+
+// The bytes of Object, with the size and checksum left for the caller to patch. False, with Error naming
+// the property, for a class or value that a slot cannot hold or that takes the slot past its limits.
+bool WriteSaveGame(const USaveGame& Object, FSaveWriter& Writer, std::string& Error)
 {
     UClass* Class = Object.GetClass();
-    FSaveWriter Writer;
     for (const char Byte : Magic)
     {
         Writer.WriteU8(static_cast<uint8>(Byte));
     }
     Writer.WriteU32(FormatVersion);
-    const size_t SizeOffset = Writer.Num();
     Writer.WriteU32(0);
     Writer.WriteU32(0);
-    Writer.WriteString(Class->GetPathName());
+    if (!Writer.WriteString(Class->GetPathName(), MaxSaveNameLength))
+    {
+        Error = Format("the class path of {}: {}", Class->GetName(), Writer.GetError());
+        return false;
+    }
     uint32 Count = 0;
     Class->ForEachProperty([&](const FProperty&) { ++Count; });
-    Writer.WriteU32(Count);
-    bool bAllWritten = true;
+    if (!Writer.WriteCount(Count, MaxSaveProperties))
+    {
+        Error = Format("class {}: {}", Class->GetName(), Writer.GetError());
+        return false;
+    }
+    // The first property that cannot be written; the rest are passed over.
+    std::string Fault;
     Class->ForEachProperty(
         [&](const FProperty& Property)
         {
+            if (!Fault.empty())
+            {
+                return;
+            }
             const FSavePropertyCodec* Codec = FindSavePropertyCodec(Property.Type);
             if (Codec == nullptr)
             {
-                Error = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(),
+                Fault = Format("{}.{} is a {}, which a save slot cannot hold", Class->GetName(),
                                Property.Name, Property.Type->Describe());
-                bAllWritten = false;
-                return;
             }
-            Writer.WriteString(Property.Name);
-            Writer.WriteString(Codec->TypeName);
-            Codec->Write(Property.ValuePtr(const_cast<USaveGame*>(&Object)), Writer);
+            else if (!Writer.WriteString(Property.Name, MaxSaveNameLength) ||
+                     !Writer.WriteString(Codec->TypeName, MaxSaveNameLength) ||
+                     !Codec->Write(Property.ValuePtr(const_cast<USaveGame*>(&Object)), Writer))
+            {
+                Fault = Format("{}.{}: {}", Class->GetName(), Property.Name, Writer.GetError());
+            }
         });
-    if (!bAllWritten)
+    if (!Fault.empty())
+    {
+        Error = std::move(Fault);
+        return false;
+    }
+    if (Writer.Num() > MaxSaveFileSize)
+    {
+        Error =
+            Format("the slot would take {} bytes, more than the limit of {}", Writer.Num(), MaxSaveFileSize);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::string& Error)
+{
+    FSaveWriter Writer;
+    if (!WriteSaveGame(Object, Writer, Error))
     {
         return std::nullopt;
     }
@@ -160,6 +205,47 @@ std::optional<std::vector<uint8>> EncodeSaveGame(const USaveGame& Object, std::s
     Writer.PatchU32(SizeOffset, static_cast<uint32>(Body.size()));
     Writer.PatchU32(SizeOffset + 4, Checksum(Body));
     return Writer.GetBytes();
+}
+
+std::optional<size_t> MeasureSaveGame(const USaveGame& Object, std::string& Error)
+{
+    FSaveWriter Writer = FSaveWriter::Counting();
+    if (!WriteSaveGame(Object, Writer, Error))
+    {
+        return std::nullopt;
+    }
+    return Writer.Num();
+}
+
+bool CanAddSaveMapEntry(const USaveGame& Object, int32 Entries, const FName& Key,
+                        const FPropertyType* ValueType, const void* Value, std::string& Error)
+{
+    const auto Refuse = [&](std::string_view Reason)
+    {
+        Error = Format("the key {} is not saved: {}", QuoteKey(Key), Reason);
+        return false;
+    };
+    if (Entries >= static_cast<int32>(MaxSaveMapEntries))
+    {
+        return Refuse(Format("its map holds {} entries, the most a slot keeps", MaxSaveMapEntries));
+    }
+    FSaveWriter Entry = FSaveWriter::Counting();
+    if (!FindSavePropertyCodec(GetPropertyType<FName>())->Write(&Key, Entry) ||
+        !FindSavePropertyCodec(ValueType)->Write(Value, Entry))
+    {
+        return Refuse(Entry.GetError());
+    }
+    const std::optional<size_t> Size = MeasureSaveGame(Object, Error);
+    if (!Size)
+    {
+        return false;
+    }
+    if (*Size + Entry.Num() > MaxSaveFileSize)
+    {
+        return Refuse(Format("the slot would take {} bytes, more than the limit of {}", *Size + Entry.Num(),
+                             MaxSaveFileSize));
+    }
+    return true;
 }
 
 USaveGame* DecodeSaveGame(std::span<const uint8> Bytes, std::string& Error)

@@ -5,15 +5,13 @@
 #include "save/SaveGame.h"
 #include "save/SaveGameFolder.h"
 #include "save/SaveGameFormat.h"
+#include "save/SaveLimits.h"
 
 #include <optional>
 #include <system_error>
 
 namespace
 {
-// Far above what a game keeps, low enough that a file that is not a save is not read into memory.
-constexpr size_t MaxSaveFileSize = 4 * 1024 * 1024;
-
 std::optional<std::filesystem::path> SlotPath(const std::string& SlotName, int32 UserIndex)
 {
     std::string Error;
@@ -126,4 +124,40 @@ bool USaveGameStatics::DeleteGameInSlot(const std::string& SlotName, int32 UserI
         return false;
     }
     return true;
+}
+
+void USaveGameStatics::RemoveUnfinishedWrites()
+{
+    const std::filesystem::path Folder = GetSaveGameFolder();
+    std::error_code ListError;
+    if (Folder.empty() || !std::filesystem::is_directory(Folder, ListError))
+    {
+        return;
+    }
+    for (std::filesystem::directory_iterator Entry(Folder, ListError), End; !ListError && Entry != End;
+         Entry.increment(ListError))
+    {
+        const std::string Name = Entry->path().filename().string();
+        const std::optional<std::string_view> Target = FindUnfinishedSaveTarget(Name);
+        std::error_code Error;
+        // Only plain files: the writer makes no links or folders, so those belong to someone else.
+        if (!Target || !IsSlotFileName(*Target) ||
+            !std::filesystem::is_regular_file(Entry->symlink_status(Error)))
+        {
+            continue;
+        }
+        if (std::filesystem::remove(Entry->path(), Error))
+        {
+            LogDisplay("SaveGame", "removed {}, left by a save that was cut off", Entry->path().string());
+        }
+        else if (Error)
+        {
+            LogError("SaveGame", "{}, left by a save that was cut off, cannot be removed: {}",
+                     Entry->path().string(), Error.message());
+        }
+    }
+    if (ListError)
+    {
+        LogError("SaveGame", "the save folder {} cannot be listed: {}", Folder.string(), ListError.message());
+    }
 }

@@ -27,9 +27,13 @@ public:
     static USaveGame* LoadGameFromSlot(const std::string& SlotName, int32 UserIndex);
 
     // Replaces the slot's file atomically (see WriteSaveFile): after a failure, reported, the old slot is
-    // still whole.
+    // still whole. An object past a limit of the slot (SaveLimits.h) is refused, so the slot stays readable.
     static bool SaveGameToSlot(const USaveGame* SaveGameObject, const std::string& SlotName, int32 UserIndex);
 
     // Removes the slot's file; false when there was none or it could not be removed.
     static bool DeleteGameInSlot(const std::string& SlotName, int32 UserIndex);
+
+    // Removes the temporary files that slot writes killed midway (a crash, a power loss) left in the save
+    // folder; no other file is touched. Each removal is reported.
+    static void RemoveUnfinishedWrites();
 };

@@ -2,6 +2,7 @@
 
 #include "core/Class.h"
 #include "core/Format.h"
+#include "save/SaveLimits.h"
 #include "save/SaveReader.h"
 #include "save/SaveWriter.h"
 
@@ -9,24 +10,27 @@
 
 namespace
 {
-// Keys and strings are names of settings and scores, never long texts.
-constexpr uint32 MaxStringLength = 4096;
-// Far more entries than any game stores, small enough that a damaged count cannot exhaust memory.
-constexpr uint32 MaxMapEntries = 65536;
-
 template <class T> struct TSaveValue;
 
 template <> struct TSaveValue<int32>
 {
     static constexpr size_t MinBytes = 4;
-    static void Write(const int32& Value, FSaveWriter& Writer) { Writer.WriteI32(Value); }
+    static bool Write(const int32& Value, FSaveWriter& Writer)
+    {
+        Writer.WriteI32(Value);
+        return true;
+    }
     static bool Read(int32& Value, FSaveReader& Reader) { return Reader.ReadI32(Value); }
 };
 
 template <> struct TSaveValue<bool>
 {
     static constexpr size_t MinBytes = 1;
-    static void Write(const bool& Value, FSaveWriter& Writer) { Writer.WriteU8(Value ? 1 : 0); }
+    static bool Write(const bool& Value, FSaveWriter& Writer)
+    {
+        Writer.WriteU8(Value ? 1 : 0);
+        return true;
+    }
     static bool Read(bool& Value, FSaveReader& Reader)
     {
         uint8 Byte = 0;
@@ -46,21 +50,27 @@ template <> struct TSaveValue<bool>
 template <> struct TSaveValue<std::string>
 {
     static constexpr size_t MinBytes = 4;
-    static void Write(const std::string& Value, FSaveWriter& Writer) { Writer.WriteString(Value); }
+    static bool Write(const std::string& Value, FSaveWriter& Writer)
+    {
+        return Writer.WriteString(Value, MaxSaveStringLength);
+    }
     static bool Read(std::string& Value, FSaveReader& Reader)
     {
-        return Reader.ReadString(Value, MaxStringLength);
+        return Reader.ReadString(Value, MaxSaveStringLength);
     }
 };
 
 template <> struct TSaveValue<FName>
 {
     static constexpr size_t MinBytes = 4;
-    static void Write(const FName& Value, FSaveWriter& Writer) { Writer.WriteString(Value.ToString()); }
+    static bool Write(const FName& Value, FSaveWriter& Writer)
+    {
+        return Writer.WriteString(Value.ToString(), MaxSaveStringLength);
+    }
     static bool Read(FName& Value, FSaveReader& Reader)
     {
         std::string Text;
-        if (!Reader.ReadString(Text, MaxStringLength))
+        if (!Reader.ReadString(Text, MaxSaveStringLength))
         {
             return false;
         }
@@ -73,19 +83,25 @@ template <> struct TSaveValue<FName>
 template <class K, class V> struct TSaveValue<TOrderedMap<K, V>>
 {
     static constexpr size_t MinBytes = 4;
-    static void Write(const TOrderedMap<K, V>& Map, FSaveWriter& Writer)
+    static bool Write(const TOrderedMap<K, V>& Map, FSaveWriter& Writer)
     {
-        Writer.WriteU32(static_cast<uint32>(Map.Num()));
+        if (!Writer.WriteCount(static_cast<size_t>(Map.Num()), MaxSaveMapEntries))
+        {
+            return false;
+        }
         for (const auto& Pair : Map)
         {
-            TSaveValue<K>::Write(Pair.Key, Writer);
-            TSaveValue<V>::Write(Pair.Value, Writer);
+            if (!TSaveValue<K>::Write(Pair.Key, Writer) || !TSaveValue<V>::Write(Pair.Value, Writer))
+            {
+                return false;
+            }
         }
+        return true;
     }
     static bool Read(TOrderedMap<K, V>& Map, FSaveReader& Reader)
     {
         uint32 Count = 0;
-        if (!Reader.ReadCount(Count, TSaveValue<K>::MinBytes + TSaveValue<V>::MinBytes, MaxMapEntries))
+        if (!Reader.ReadCount(Count, TSaveValue<K>::MinBytes + TSaveValue<V>::MinBytes, MaxSaveMapEntries))
         {
             return false;
         }
@@ -114,7 +130,7 @@ template <class T> FSavePropertyCodec MakeCodec(const char* TypeName)
 {
     return {TypeName,
             [](const void* Value, FSaveWriter& Writer)
-            { TSaveValue<T>::Write(*static_cast<const T*>(Value), Writer); },
+            { return TSaveValue<T>::Write(*static_cast<const T*>(Value), Writer); },
             [](void* Value, FSaveReader& Reader)
             { return TSaveValue<T>::Read(*static_cast<T*>(Value), Reader); }};
 }

@@ -11,7 +11,8 @@ struct FSavePropertyCodec
 {
     // Written beside each property, so that a file whose property changed type is refused, not misread.
     const char* TypeName;
-    void (*Write)(const void* Value, FSaveWriter& Writer);
+    // False, with the writer's error set, for a value past a limit of the slot (SaveLimits.h).
+    bool (*Write)(const void* Value, FSaveWriter& Writer);
     // Reads into Value; false, with the reader's error set, for bytes that do not make a value.
     bool (*Read)(void* Value, FSaveReader& Reader);
 };

@@ -37,7 +37,8 @@ bool IsReportedButton(Uint8 Button)
 }
 } // namespace
 
-std::unique_ptr<FSdlBackend> FSdlBackend::Open(std::filesystem::path WindowSizeFile)
+std::unique_ptr<FSdlBackend> FSdlBackend::Open(std::filesystem::path WindowSizeFile,
+                                               std::optional<FIntPoint> FirstSize)
 {
     std::unique_ptr<FSdlBackend> Backend(new FSdlBackend());
     Backend->Libraries = FSdlLibraries::Start(FSdlLibraries::EVideo::Display);
@@ -45,7 +46,8 @@ std::unique_ptr<FSdlBackend> FSdlBackend::Open(std::filesystem::path WindowSizeF
     {
         return nullptr;
     }
-    const FIntPoint Size = WindowSizeFile.empty()
+    const FIntPoint Size = FirstSize ? *FirstSize
+                           : WindowSizeFile.empty()
                                ? DefaultWindowSize
                                : LoadWindowSize(WindowSizeFile).value_or(DefaultWindowSize);
     Backend->Window.reset(SDL_CreateWindow("Pellmar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Size.X,

@@ -24,10 +24,11 @@ class FSdlBackend : public IPlatformBackend
 public:
     static constexpr FIntPoint DefaultWindowSize{1280, 720};
 
-    // Opens the window at the size saved in WindowSizeFile (the default without one) and writes its size
-    // back there when the backend closes; an empty path keeps no size. Null, after a message with SDL's
-    // reason, when no window can open (no display, for one).
-    static std::unique_ptr<FSdlBackend> Open(std::filesystem::path WindowSizeFile);
+    // Opens the window at FirstSize, or else at the size saved in WindowSizeFile (the default without one),
+    // and writes its size back there when the backend closes; an empty path keeps no size. Null, after a
+    // message with SDL's reason, when no window can open (no display, for one).
+    static std::unique_ptr<FSdlBackend> Open(std::filesystem::path WindowSizeFile,
+                                             std::optional<FIntPoint> FirstSize = std::nullopt);
     ~FSdlBackend() override;
     FSdlBackend(const FSdlBackend&) = delete;
     FSdlBackend& operator=(const FSdlBackend&) = delete;

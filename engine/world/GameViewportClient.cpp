@@ -1,5 +1,6 @@
 #include "world/GameViewportClient.h"
 
+#include "world/GameUserSettings.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
 
@@ -17,4 +18,15 @@ bool UGameViewportClient::InputKey(FViewport* InViewport, int32 ControllerId, co
     }
     APlayerController* Player = World->GetFirstPlayerController();
     return IsValid(Player) && Player->InputKey(Key, EventType, AmountDepressed, bGamepad);
+}
+
+void UGameViewportClient::SetViewportSize(FIntPoint Size)
+{
+    if (Size == Viewport.GetSizeXY())
+    {
+        return;
+    }
+    Viewport.SetSizeXY(Size);
+    UGameUserSettings::GetGameUserSettings()->SetScreenResolution(Size);
+    OnViewportResized.Broadcast(Size);
 }

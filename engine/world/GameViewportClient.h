@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Class.h"
+#include "core/MulticastDelegate.h"
 #include "world/InputCoreTypes.h"
 #include "world/Viewport.h"
 
@@ -14,6 +15,12 @@ class UGameViewportClient : public UObject
 public:
     FViewport* GetGameViewport() { return &Viewport; }
     const FViewport* GetGameViewport() const { return &Viewport; }
+
+    // The size of what the game is drawn into, as the window has it now. A new size is the player's screen
+    // resolution from then on (the user settings, which the camera fits its view to), and
+    // OnViewportResized then tells whoever lays the screen out.
+    void SetViewportSize(FIntPoint Size);
+    TMulticastDelegate<FIntPoint> OnViewportResized;
 
     // A key over InViewport: goes to player controller ControllerId of the game instance's world (there
     // is one player, 0). False when there is no such player or it did not use the key.

@@ -1,6 +1,8 @@
 #include "world/GameplayStatics.h"
 
 #include "world/FeedbackRequests.h"
+#include "world/GameInstance.h"
+#include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
 
@@ -26,6 +28,13 @@ UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObje
 {
     const UWorld* World = GetWorldFromContextObject(WorldContextObject);
     return World != nullptr ? World->GetGameInstance() : nullptr;
+}
+
+FIntPoint UGameplayStatics::GetViewportSize(const UObject* WorldContextObject)
+{
+    const UGameInstance* Instance = GetGameInstance(WorldContextObject);
+    const UGameViewportClient* Client = Instance != nullptr ? Instance->GetGameViewportClient() : nullptr;
+    return Client != nullptr ? Client->GetGameViewport()->GetSizeXY() : FIntPoint();
 }
 
 bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPaused)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Class.h"
+#include "core/CoreTypes.h"
 #include "core/MathTypes.h"
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     // The live player controller at Index, in spawn order.
     static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
     static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
+    // The size in pixels of the game viewport; (0, 0) before the engine gave it one.
+    static FIntPoint GetViewportSize(const UObject* WorldContextObject);
     // False when there is no world to pause.
     static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
     static bool IsGamePaused(const UObject* WorldContextObject);

@@ -1,9 +1,15 @@
 #include "game/board/ScreenSpace.h"
 
+#include "game/board/Grid.h"
+
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
 #include "world/PlayerController.h"
 #include "world/SceneComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -53,6 +59,40 @@ FVector2D ProjectToScreen(const UObject* WorldContext, const FVector& Location, 
     const APlayerController* Player = LivePlayer(WorldContext);
     FVector2D Screen;
     return Player != nullptr && Player->ProjectWorldLocationToScreen(Location, Screen) ? Screen : Default;
+}
+
+FScreenRect GetBoardScreenRect(const UObject* WorldContext, const FGrid& Grid, const FScreenRect& Default)
+{
+    const APlayerController* Player = LivePlayer(WorldContext);
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    float Left = Infinity;
+    float Right = -Infinity;
+    float Bottom = Infinity;
+    float Top = -Infinity;
+    for (const auto& [Cell, Value] : Grid.GetCells())
+    {
+        if (Value.State == ECellState::Free)
+        {
+            Left = std::min(Left, Value.Location.X);
+            Right = std::max(Right, Value.Location.X);
+            Bottom = std::min(Bottom, Value.Location.Z);
+            Top = std::max(Top, Value.Location.Z);
+        }
+    }
+    if (Player == nullptr || Left > Right)
+    {
+        return Default;
+    }
+    const float HalfX = std::abs(Grid.GetCellStep().X) / 2.f;
+    const float HalfZ = std::abs(Grid.GetCellStep().Z) / 2.f;
+    // On the depth-0 plane, as the actors' rectangles are.
+    FScreenRect Rect;
+    if (!Player->ProjectWorldLocationToScreen({Left - HalfX, 0.f, Top + HalfZ}, Rect.Min) ||
+        !Player->ProjectWorldLocationToScreen({Right + HalfX, 0.f, Bottom - HalfZ}, Rect.Max))
+    {
+        return Default;
+    }
+    return Rect;
 }
 
 bool GetCursorViewportPosition(const UObject* WorldContext, FVector2D& Position)

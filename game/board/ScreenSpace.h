@@ -3,6 +3,7 @@
 #include "core/MathTypes.h"
 
 class AActor;
+class FGrid;
 class UObject;
 
 // A rectangle on screen in viewport pixels; Min is the upper-left corner and Max the lower-right one.
@@ -18,6 +19,9 @@ struct FScreenRect
 FScreenRect GetActorScreenRect(const AActor* Actor, const FScreenRect& Default);
 FVector2D GetActorScreenPosition(const AActor* Actor, const FVector2D& Default);
 FVector2D ProjectToScreen(const UObject* WorldContext, const FVector& Location, const FVector2D& Default);
+// The rectangle of the board's playable cells (each a cell step wide and high around its location), or
+// Default when it cannot answer or the grid has no free cell.
+FScreenRect GetBoardScreenRect(const UObject* WorldContext, const FGrid& Grid, const FScreenRect& Default);
 // The pointer's position; false when there is none to report.
 bool GetCursorViewportPosition(const UObject* WorldContext, FVector2D& Position);
 // Moves the actor in the board's plane and keeps its depth (the Y its scene layer gave it).

@@ -28,6 +28,20 @@ ATilemap::ATilemap()
 void ATilemap::BeginPlay()
 {
     Super::BeginPlay();
+    InitializeTilemapWidgets();
+    // The camera began play first (the level lists it first) and so hears of a new size first: by the
+    // time the board is projected again, the view fits the new size.
+    ViewportResized.Subscribe(this, &ATilemap::OnViewportResized);
+}
+
+void ATilemap::EndPlay(EEndPlayReason::Type Reason)
+{
+    ViewportResized.Reset();
+    Super::EndPlay(Reason);
+}
+
+void ATilemap::InitializeTilemapWidgets()
+{
     FVector Centre;
     FVector Extent;
     GetActorBounds(false, Centre, Extent, false);
@@ -42,4 +56,9 @@ void ATilemap::BeginPlay()
         }
         UTilemapUI::Execute_InitializeTilemap(Widget, Position);
     }
+}
+
+void ATilemap::OnViewportResized(FIntPoint)
+{
+    InitializeTilemapWidgets();
 }

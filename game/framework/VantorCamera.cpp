@@ -6,10 +6,13 @@
 #include "world/LocalPlayer.h"
 #include "world/PlayerController.h"
 
+#include <algorithm>
+
 IMPLEMENT_CLASS(AVantorCamera, "/Script/Vantor.VantorCamera")
 void AVantorCamera::DescribeClass(TClassBuilder<AVantorCamera>& Class)
 {
     Class.Property<&AVantorCamera::DesiredHeight>("DesiredHeight", CPF_EditAnywhere);
+    Class.Property<&AVantorCamera::DesiredWidth>("DesiredWidth", CPF_EditAnywhere);
 }
 
 AVantorCamera::AVantorCamera()
@@ -26,13 +29,35 @@ void AVantorCamera::BeginPlay()
     if (APlayerController* Player = UGameplayStatics::GetPlayerController(this, 0))
     {
         Player->SetViewTargetWithBlend(this, 0.f);
-        const FIntPoint Resolution = UGameUserSettings::GetGameUserSettings()->GetScreenResolution();
-        if (IsValid(Player->GetLocalPlayer()) && Resolution.X != 0 && Resolution.Y != 0)
+        if (IsValid(Player->GetLocalPlayer()))
         {
-            GetCameraComponent()->SetOrthoWidth(static_cast<float>(Resolution.X) * DesiredHeight /
-                                                static_cast<float>(Resolution.Y));
+            FitViewToResolution();
+            // The resolution follows the window: a resized window sizes the view again.
+            ViewportResized.Subscribe(this, &AVantorCamera::OnViewportResized);
         }
     }
     // Last, unlike other actors: the view is set up before anything begins play through the base.
     Super::BeginPlay();
+}
+
+void AVantorCamera::EndPlay(EEndPlayReason::Type Reason)
+{
+    ViewportResized.Reset();
+    Super::EndPlay(Reason);
+}
+
+void AVantorCamera::FitViewToResolution()
+{
+    const FIntPoint Resolution = UGameUserSettings::GetGameUserSettings()->GetScreenResolution();
+    if (Resolution.X == 0 || Resolution.Y == 0)
+    {
+        return;
+    }
+    const float Width = static_cast<float>(Resolution.X) * DesiredHeight / static_cast<float>(Resolution.Y);
+    GetCameraComponent()->SetOrthoWidth(std::max(Width, DesiredWidth));
+}
+
+void AVantorCamera::OnViewportResized(FIntPoint)
+{
+    FitViewToResolution();
 }

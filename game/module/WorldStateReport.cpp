@@ -1,12 +1,14 @@
 #include "game/module/WorldStateReport.h"
 
 #include "core/Format.h"
+#include "core/Math.h"
 #include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
 #include "game/data/FigureData.h"
 #include "game/framework/Game.h"
+#include "world/GameplayStatics.h"
 #include "world/World.h"
 
 #include <fstream>
@@ -23,11 +25,15 @@ FJson Vector(const FVector2D& Value)
     return {Value.X, Value.Y};
 }
 
+FJson Rect(const FScreenRect& Value)
+{
+    return {{"min", Vector(Value.Min)}, {"max", Vector(Value.Max)}};
+}
+
 FJson DescribeFigure(const AFigure& Figure)
 {
-    const FScreenRect Rect = GetActorScreenRect(&Figure, {});
     return {{"kind", Figure.GetData() != nullptr ? Figure.GetData()->GetPathName() : ""},
-            {"screen", {{"min", Vector(Rect.Min)}, {"max", Vector(Rect.Max)}}},
+            {"screen", Rect(GetActorScreenRect(&Figure, {}))},
             {"flags",
              {{"falling", Figure.GetFalling()},
               {"fallenState", Figure.GetFallenState()},
@@ -55,15 +61,26 @@ FJson DescribeBoard(const AGame& Game)
         Entry["figure"] = Figure != nullptr ? DescribeFigure(*Figure) : FJson();
         Cells.push_back(std::move(Entry));
     }
+    const FScreenRect Screen = GetBoardScreenRect(&Game, *Grid, {});
+    const bool bOnScreen = Screen.Max.X > Screen.Min.X && Screen.Max.Y > Screen.Min.Y;
     return {{"size", {Grid->GetSize().X, Grid->GetSize().Y}},
             {"cellStep", Vector(Grid->GetCellStep())},
+            {"screen", bOnScreen ? Rect(Screen) : FJson()},
             {"cells", std::move(Cells)}};
 }
 } // namespace
 
 FJson DescribeWorldState(const UWorld& World)
 {
-    FJson State = {{"time", World.GetTimeSeconds()}, {"paused", World.IsPaused()}, {"board", nullptr}};
+    const std::optional<uint32> Seed = FMath::GetRandSeed();
+    FJson State = {{"time", World.GetTimeSeconds()},
+                   {"paused", World.IsPaused()},
+                   {"seed", Seed ? FJson(*Seed) : FJson()},
+    const FIntPoint Viewport = UGameplayStatics::GetViewportSize(&World);
+    FJson State = {{"time", World.GetTimeSeconds()},
+                   {"paused", World.IsPaused()},
+                   {"viewport", {Viewport.X, Viewport.Y}},
+                   {"board", nullptr}};
     World.ForEachActor<AGame>(
         [&](AGame* Game)
         {

@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/services/VantorSaveGame.h"
+#include "save/SaveGameFormat.h"
 #include "save/SaveGameStatics.h"
 #include "world/GameInstance.h"
 #include "world/GameplayStatics.h"
@@ -28,6 +29,7 @@ void USaveGameSubsystem::Initialize(FSubsystemCollectionBase&)
     {
         return;
     }
+    USaveGameStatics::RemoveUnfinishedWrites();
     const std::string& SlotName = GameData->GetSaveGameName();
     if (USaveGameStatics::DoesSaveGameExist(SlotName, UserIndex))
     {
@@ -106,10 +108,21 @@ template <class T>
 requires std::same_as<T, int32> || std::same_as<T, bool>
 void USaveGameSubsystem::SaveToMap(const std::string& Name, T Value)
 {
-    if (TOrderedMap<FName, T>* Map = FindMap<T>())
+    TOrderedMap<FName, T>* Map = FindMap<T>();
+    if (Map == nullptr)
     {
-        Map->Add(FName(Name), Value);
+        return;
     }
+    const FName Key(Name);
+    std::string Error;
+    // A new key that the next start could not read back would cost the whole slot then; refused now, the
+    // object and so the slot keep their last good state. A replaced value is of fixed size.
+    if (!Map->Contains(Key) && !CanAddSaveMapEntry(*SaveGame.Get(), *Map, Key, Value, Error))
+    {
+        LogError("SaveGame", "{}, so that the save slot stays readable", Error);
+        return;
+    }
+    Map->Add(Key, Value);
 }
 
 template <class T> void USaveGameSubsystem::ClearFromMap(const std::string& Name)

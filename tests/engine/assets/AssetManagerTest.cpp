@@ -108,6 +108,72 @@ TEST_F(AssetManagerTest, AReferenceThatCannotBeResolvedIsReportedAndLeftEmpty)
     EXPECT_TRUE(Log.Contains("property Parts[0]: '/Game/Textures/Pic' is a Texture2D, not a TestPart"));
 }
 
+TEST_F(AssetManagerTest, APathNamingAnotherObjectLeavesThePackageLoadable)
+{
+    Content.Write("Data/A.json", R"({"Class": "/Script/Tests.TestPart"})");
+    FAssetManager Assets(Content.Path());
+
+    EXPECT_EQ(Assets.LoadObject("/Game/Data/A.B"), nullptr);
+    EXPECT_TRUE(Log.Contains("the package holds 'A', not 'B'")) << Log.Joined();
+    EXPECT_NE(Assets.LoadObject("/Game/Data/A"), nullptr);
+}
+
+TEST_F(AssetManagerTest, AFileNamedByItselfIsTheObjectItsPathGives)
+{
+    Content.Write("Textures/Pic.png", Png(4, 2));
+    Content.Write("Maps/Tiles.png", Png(8, 8));
+    Content.Write("Maps/Tiles.json", R"({"Class": "/Script/Tests.TestPart"})");
+    FTempFolder Outside;
+    const std::filesystem::path Stray = Outside.Write("Stray.png", Png(1, 1));
+    FAssetManager Assets(Content.Path());
+    std::string Error;
+
+    auto* Pic = Assets.LoadFile<UTexture2D>(Content.Path() / "Textures/Pic.png", Error);
+    ASSERT_NE(Pic, nullptr) << Error;
+    EXPECT_EQ(Assets.LoadObject("/Game/Textures/Pic"), Pic) << "one object per file";
+    auto* Tiles = Assets.LoadFile<UTexture2D>(Content.Path() / "Maps/Tiles.png", Error);
+    ASSERT_NE(Tiles, nullptr) << Error;
+    EXPECT_EQ(Tiles->GetSizeX(), 8);
+    EXPECT_NE(Assets.LoadFile<UTestPart>(Content.Path() / "Maps/Tiles.json", Error), nullptr) << Error;
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+    EXPECT_EQ(Assets.LoadObject("/Game/Maps/Tiles"), nullptr) << "a path still names one file";
+    EXPECT_TRUE(Log.Contains("several files in the content are named '/Game/Maps/Tiles'")) << Log.Joined();
+
+    struct FCase
+    {
+        std::filesystem::path File;
+        UClass* Expected;
+        const char* Message;
+    };
+    const FCase Cases[] = {
+        {Stray, UTexture2D::StaticClass(), "it lies outside the content folder"},
+        {Content.Path() / "Textures/../../Stray.png", UTexture2D::StaticClass(),
+         "it lies outside the content folder"},
+        {Content.Path() / "Textures/Missing.png", UTexture2D::StaticClass(),
+         "there is no such file in the content"},
+        {Content.Path() / "Textures/Pic.png", UTestPart::StaticClass(), "it is a Texture2D, not a TestPart"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(Assets.LoadFile(Case.File, Case.Expected, Error), nullptr) << Case.File;
+        EXPECT_EQ(Error, Case.Message) << Case.File;
+    }
+}
+
+TEST_F(AssetManagerTest, FilesOfOneNamePreloadByFileButADataAssetAmongThemIsRefused)
+{
+    Content.Write("Data/Twin.json", R"({"Class": "/Script/Tests.TestPart"})");
+    Content.Write("Data/Twin.png", Png(2, 2));
+    FAssetManager Assets(Content.Path());
+
+    const std::vector<UObject*> Loaded = Assets.LoadAllAssets();
+    ASSERT_EQ(Loaded.size(), 1u) << Log.Joined();
+    EXPECT_TRUE(Loaded[0]->IsA<UTexture2D>());
+    EXPECT_TRUE(Log.Contains(
+        "cannot load '/Game/Data/Twin.Twin': several files in the content are named '/Game/Data/Twin'"))
+        << Log.Joined();
+}
+
 TEST_F(AssetManagerTest, SoftReferencesLoadOnUseAndRememberTheObject)
 {
     Content.Write("Textures/Pic.png", Png(16, 8));

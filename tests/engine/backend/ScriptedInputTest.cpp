@@ -93,6 +93,17 @@ TEST(ScriptedInput, AFileThatCannotBeReadIsNamed)
     EXPECT_NE(Error.find("bad.txt line 2 '1 fly'"), std::string::npos) << Error;
 }
 
+TEST(ScriptedInput, ReadsAScriptUpToTheSizeBound)
+{
+    FTempFolder Folder;
+    std::string Script = "0 quit\n# ";
+    Script.resize(size_t(16) << 20, 'x');
+    std::string Error;
+    const auto Events = LoadScriptedInput(Folder.Write("long.txt", Script), Error);
+    ASSERT_TRUE(Events) << Error.substr(0, 200);
+    EXPECT_EQ(Events->size(), 1u);
+}
+
 TEST(HeadlessBackend, DeliversScriptedEventsAtTheirFrames)
 {
     FHeadlessBackend Backend;

@@ -71,9 +71,31 @@ TEST(PaperTileMap, ReadsLayersTilesFlagsAndUserDataFromATiledMap)
     ASSERT_TRUE(Gem.TileSet->GetTileOrigin(2, Origin));
     EXPECT_EQ(Origin, FIntPoint(128, 0));
     EXPECT_FALSE(Gem.TileSet->GetTileOrigin(3, Origin));
-    EXPECT_NE(Assets.LoadObject<UPaperTileSet>("/Game/Maps/Tiles"), nullptr)
-        << "a tile set file is an asset too";
+    EXPECT_EQ(Assets.LoadObject<UPaperTileSet>("/Game/Maps/Tiles"), Gem.TileSet)
+        << "a tile set file is one asset, whoever names it";
+    EXPECT_EQ(Gem.TileSet->GetTileSheetTexture(), Assets.LoadObject("/Game/Textures/T_Tiles"))
+        << "a picture named by its file is the asset its path names";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+TEST(PaperTileMap, ATileSetFileAndAPictureOfOneNamePreloadWithoutComplaint)
+{
+    FTempFolder Content;
+    WriteBoard(Content);
+    Content.Write("Maps/Tiles.png", Png(192, 64));
+    FLogCapture Log;
+    FAssetManager Assets(Content.Path());
+    RegisterPaper2DAssetLoaders(Assets);
+
+    const std::vector<UObject*> Loaded = Assets.LoadAllAssets();
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+    auto* Map = Assets.LoadObject<UPaperTileMap>("/Game/Maps/Board");
+    ASSERT_NE(Map, nullptr) << Log.Joined();
+    const UPaperTileSet* TileSet = Map->GetTileLayers()[0]->GetCell(0, 0).TileSet;
+    EXPECT_NE(std::find(Loaded.begin(), Loaded.end(), TileSet), Loaded.end()) << "one object per file";
+    EXPECT_NE(std::find(Loaded.begin(), Loaded.end(), Assets.LoadObject("/Game/Textures/T_Tiles")),
+              Loaded.end());
+    EXPECT_EQ(Loaded.size(), 4u) << "the map, the tile set and both pictures";
 }
 
 TEST(PaperTileMap, TileCornersAndBoundsAgreeInTheComponentsSpace)
@@ -99,20 +121,40 @@ TEST(PaperTileMap, TileCornersAndBoundsAgreeInTheComponentsSpace)
     CollectGarbage();
 }
 
-TEST(PaperTileMap, ABrokenMapIsRefusedWithTheReason)
+TEST(PaperTileMap, AMapWhosePictureCannotBeLoadedIsRefusedWithTheReason)
 {
-    FTempFolder Content;
-    Content.Write("Maps/Board.tmj", R"({"type": "map", "orientation": "orthogonal", "width": 1, "height": 1,
-        "tilewidth": 64, "tileheight": 64, "infinite": false, "layers": [],
-        "tilesets": [{"firstgid": 1, "name": "T", "tilewidth": 64, "tileheight": 64, "tilecount": 1, "columns": 1,
-                      "image": "Missing.png", "imagewidth": 64, "imageheight": 64}]})");
-    FLogCapture Log;
-    FAssetManager Assets(Content.Path());
-    RegisterPaper2DAssetLoaders(Assets);
-    EXPECT_EQ(Assets.LoadObject("/Game/Maps/Board"), nullptr);
-    EXPECT_TRUE(
-        Log.Contains("content/Maps/Board.tmj: the tile set picture '/Game/Maps/Missing' could not be loaded"))
-        << Log.Joined();
+    const std::string Map = R"({"type": "map", "orientation": "orthogonal", "width": 1, "height": 1,
+        "tilewidth": 64, "tileheight": 64, "infinite": false, "layers": [], "tilesets": [{"firstgid": 1, )";
+    const std::string Embedded = R"("name": "T", "tilewidth": 64, "tileheight": 64, "tilecount": 1,
+        "columns": 1, "imagewidth": 64, "imageheight": 64, "image": )";
+    struct FCase
+    {
+        const char* What;
+        std::string TileSet;
+        const char* Message;
+    };
+    const FCase Cases[] = {
+        {"a missing picture", Embedded + R"("Missing.png"}]})",
+         "content/Maps/Board.tmj: the tile set picture 'content/Maps/Missing.png' cannot be loaded: there is "
+         "no such file in the content"},
+        {"the map as its own picture", Embedded + R"("Board.tmj"}]})",
+         "the tile set picture 'content/Maps/Board.tmj' cannot be loaded: content/Maps/Board.tmj: refers "
+         "back to itself"},
+        {"a tile set file as its own picture", R"("source": "Tiles.tsj"}]})",
+         "content/Maps/Board.tmj: content/Maps/Tiles.tsj: the tile set picture 'content/Maps/Tiles.tsj' "
+         "cannot be loaded"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FTempFolder Content;
+        Content.Write("Maps/Board.tmj", Map + Case.TileSet);
+        Content.Write("Maps/Tiles.tsj", "{" + Embedded + R"("Tiles.tsj"})");
+        FLogCapture Log;
+        FAssetManager Assets(Content.Path());
+        RegisterPaper2DAssetLoaders(Assets);
+        EXPECT_EQ(Assets.LoadObject("/Game/Maps/Board"), nullptr) << Case.What;
+        EXPECT_TRUE(Log.Contains(Case.Message)) << Case.What << "\n" << Log.Joined();
+    }
 }
 
 TEST(PaperSprite, IsAsLargeAsItsTextureAndCentredOnItsComponent)

@@ -17,6 +17,23 @@ TEST(LaunchOptions, ReadsAHeadlessRun)
     EXPECT_EQ(Options->ScreenshotFile, "last.png");
 }
 
+TEST(LaunchOptions, ReadsTheViewportSizeForAHeadlessRunAndForTheWindow)
+{
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{"--headless", "--size", "1280x800"},
+          std::vector<std::string>{"--size", "1280x800"}})
+    {
+        std::string Error;
+        const auto Options = ParseLaunchOptions(Arguments, Error);
+        ASSERT_TRUE(Options) << Error;
+        EXPECT_EQ(Options->ViewportSize, FIntPoint(1280, 800));
+    }
+    std::string Error;
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}, Error)->ViewportSize) << "the backend's default";
+    EXPECT_EQ(ParseLaunchOptions({"--size", "64x8192"}, Error)->ViewportSize, FIntPoint(64, 8192));
+    EXPECT_NE(LaunchUsage().find("--size WxH"), std::string::npos);
+}
+
 TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
 {
     struct FCase
@@ -42,7 +59,24 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--input", "in.txt"}, "--input only applies with --headless"},
         {{"--headless", "--input"}, "--input needs a value"},
         {{"--headless", "--input", ""}, "--input needs a file name"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--seed", "-1"}, "not '-1'"},
+        {{"--seed", "+1"}, "not '+1'"},
+        {{"--seed", " 1"}, "not ' 1'"},
+        {{"--seed", "0x10"}, "not '0x10'"},
+        {{"--seed", "4294967296"}, "not '4294967296'"},
         {{"--exec"}, "--exec needs a value"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not '1280'"},
+        {{"--size", "1280x"}, "not '1280x'"},
+        {{"--size", "x800"}, "not 'x800'"},
+        {{"--size", "1280x800x2"}, "not '1280x800x2'"},
+        {{"--size", "-1280x800"}, "not '-1280x800'"},
+        {{"--size", "0x0"}, "not '0x0'"},
+        {{"--size", "1280x63"}, "not '1280x63'"},
+        {{"--size", "8193x800"}, "not '8193x800'"},
+        {{"--size", "99999999999x800"}, "not '99999999999x800'"},
         {{"--headless", "--exec", "  "}, "--exec needs a console command"},
     };
     for (const FCase& Case : Cases)
@@ -64,4 +98,13 @@ TEST(LaunchOptions, ReadsScriptedInputAndConsoleCommandsInOrder)
     const auto Window = ParseLaunchOptions({"--exec", "quit"}, Error);
     ASSERT_TRUE(Window) << Error;
     EXPECT_EQ(Window->ExecCommands.size(), 1u);
+}
+
+TEST(LaunchOptions, ReadsASeedInEitherMode)
+{
+    std::string Error;
+    EXPECT_EQ(ParseLaunchOptions({"--headless", "--seed", "4294967295"}, Error)->RandomSeed, 4294967295u);
+    EXPECT_EQ(ParseLaunchOptions({"--seed", "0"}, Error)->RandomSeed, 0u)
+        << "a window run can be played again";
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}, Error)->RandomSeed) << "the clock's, at start";
 }

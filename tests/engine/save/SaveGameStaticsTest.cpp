@@ -2,6 +2,7 @@
 #include "SaveTestClasses.h"
 #include "core/Log.h"
 #include "save/SaveGameFolder.h"
+#include "save/SaveLimits.h"
 #include "save/SaveWriter.h"
 #include "support/ScopedSaveFolder.h"
 
@@ -16,8 +17,7 @@ namespace
 {
 USaveTestGame* MakeFilledSave()
 {
-    auto* Save =
-        static_cast<USaveTestGame*>(USaveGameStatics::CreateSaveGameObject(USaveTestGame::StaticClass()));
+    USaveTestGame* Save = NewSaveTestGame();
     Save->IntData.Add("BestScore", 1200);
     Save->IntData.Add("Negative", -7);
     Save->BoolData.Add("Settings_Music", false);
@@ -50,8 +50,8 @@ std::vector<uint8> SlotFile(const std::function<void(FSaveWriter&)>& Body, uint3
 
 void WriteProperty(FSaveWriter& Writer, const char* Name, const char* Type)
 {
-    Writer.WriteString(Name);
-    Writer.WriteString(Type);
+    Writer.WriteString(Name, MaxSaveStringLength);
+    Writer.WriteString(Type, MaxSaveStringLength);
 }
 
 // Holds the size limit for files this process writes, so that a write fails partway as on a full disk.
@@ -177,7 +177,8 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
         return Bytes;
     };
     const auto Body = [](auto Fill) { return SlotFile(Fill); };
-    const auto SaveClass = [](FSaveWriter& Writer) { Writer.WriteString("/Script/SaveTest.SaveTestGame"); };
+    const auto SaveClass = [](FSaveWriter& Writer)
+    { Writer.WriteString("/Script/SaveTest.SaveTestGame", MaxSaveStringLength); };
 
     std::mt19937 Random(7);
     std::vector<uint8> Noise(300);
@@ -202,7 +203,7 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
          Body(
              [](FSaveWriter& W)
              {
-                 W.WriteString("/Script/OtherGame.PlayerSave");
+                 W.WriteString("/Script/OtherGame.PlayerSave", MaxSaveStringLength);
                  W.WriteU32(0);
              }),
          "class '/Script/OtherGame.PlayerSave', which is not a save-game class"},
@@ -210,7 +211,7 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
          Body(
              [](FSaveWriter& W)
              {
-                 W.WriteString("/Script/Engine.GameInstance");
+                 W.WriteString("/Script/Engine.GameInstance", MaxSaveStringLength);
                  W.WriteU32(0);
              }),
          "not a save-game class"},
@@ -295,9 +296,9 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
                  W.WriteU32(1);
                  WriteProperty(W, "IntData", "map name int32");
                  W.WriteU32(2);
-                 W.WriteString("Best");
+                 W.WriteString("Best", MaxSaveStringLength);
                  W.WriteI32(1);
-                 W.WriteString("BEST");
+                 W.WriteString("BEST", MaxSaveStringLength);
                  W.WriteI32(2);
              }),
          "the key 'BEST' appears twice"},
@@ -309,7 +310,7 @@ TEST(SaveGameStatics, LoadsNothingFromADamagedSlotAndLeavesItAsItIs)
                  W.WriteU32(1);
                  WriteProperty(W, "BoolData", "map name bool");
                  W.WriteU32(1);
-                 W.WriteString("Music");
+                 W.WriteString("Music", MaxSaveStringLength);
                  W.WriteU8(7);
              }),
          "a switch holds 7"},

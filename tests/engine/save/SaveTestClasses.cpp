@@ -1,5 +1,7 @@
 #include "SaveTestClasses.h"
 
+#include "save/SaveGameStatics.h"
+
 IMPLEMENT_CLASS(USaveTestGame, "/Script/SaveTest.SaveTestGame")
 void USaveTestGame::DescribeClass(TClassBuilder<USaveTestGame>& Class)
 {
@@ -7,6 +9,11 @@ void USaveTestGame::DescribeClass(TClassBuilder<USaveTestGame>& Class)
     Class.Property<&USaveTestGame::BoolData>("BoolData", CPF_None);
     Class.Property<&USaveTestGame::Title>("Title", CPF_None);
     Class.Property<&USaveTestGame::Level>("Level", CPF_None);
+}
+
+USaveTestGame* NewSaveTestGame()
+{
+    return static_cast<USaveTestGame*>(USaveGameStatics::CreateSaveGameObject(USaveTestGame::StaticClass()));
 }
 
 IMPLEMENT_CLASS(UUnsavableTestGame, "/Script/SaveTest.UnsavableTestGame")

@@ -14,6 +14,9 @@ public:
     int32 Level = 0;
 };
 
+// A new, empty USaveTestGame owned by no outer, as the slot functions make it.
+USaveTestGame* NewSaveTestGame();
+
 // A save class with a float, which a slot cannot hold.
 class UUnsavableTestGame : public USaveGame
 {

@@ -141,6 +141,14 @@ TEST_F(FSdlBackendTest, WritesTheWindowSizeBackWhenItCloses)
     EXPECT_EQ(Backend->GetViewportSize(), FIntPoint(800, 600));
 }
 
+TEST_F(FSdlBackendTest, OpensAtTheFirstSizeAskedForOverTheSavedOne)
+{
+    Backend.reset();
+    Backend = FSdlBackend::Open(SizeFile, FIntPoint(1024, 768));
+    ASSERT_NE(Backend, nullptr);
+    EXPECT_EQ(Backend->GetViewportSize(), FIntPoint(1024, 768));
+}
+
 namespace
 {
 void PushKey(Uint32 Type, SDL_Keycode Key, Uint8 Repeat = 0)

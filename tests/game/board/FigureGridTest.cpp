@@ -202,9 +202,11 @@ TEST_F(FigureGridTest, FiguresAreFoundOnScreenAndByThePointer)
     EXPECT_FALSE(GetCursorViewportPosition(Figure, Cursor));
     World->GetGameInstance()->GetGameViewportClient()->GetGameViewport()->SetSizeXY({1920, 1080});
 
+    // A depth of its own, as a scene layer gives it: a move that wrote any fixed depth would lose it.
+    Figure->SetActorLocation({128, 35, 0});
     SetActorLocationKeepDepth(Figure, {10, 999, 20});
-    EXPECT_EQ(Figure->GetActorLocation(), FVector(10, 0, 20)) << "the depth is kept";
-    SetActorLocationKeepDepth(Figure, {128, 0, 0});
+    EXPECT_EQ(Figure->GetActorLocation(), FVector(10, 35, 20)) << "the depth is kept";
+    Figure->SetActorLocation({128, 0, 0});
 
     APlayerController* Player = World->GetFirstPlayerController();
     Player->bEnableClickEvents = true;

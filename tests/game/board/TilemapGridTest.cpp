@@ -55,11 +55,16 @@ protected:
                                      {"data", Cells}});
         }
         Content.Write("Board" + std::to_string(++Maps) + ".tmj", Map.dump());
+        return BuildFrom("/Game/Board" + std::to_string(Maps), Settings);
+    }
+
+    // A grid over the map at MapPath in the content as written so far.
+    FTilemapGrid& BuildFrom(const std::string& MapPath, const char* Settings = "{}")
+    {
         Assets = std::make_unique<FAssetManager>(Content.Path());
         RegisterPaper2DAssetLoaders(*Assets);
         auto* Tilemap = World->SpawnActor<ATilemap>(ATilemap::StaticClass(), FTransform(FVector(100, 0, 0)));
-        Tilemap->GetTileMapComponent()->SetTileMap(
-            Assets->LoadObject<UPaperTileMap>("/Game/Board" + std::to_string(Maps)));
+        Tilemap->GetTileMapComponent()->SetTileMap(Assets->LoadObject<UPaperTileMap>(MapPath));
         auto* Data = NewObject<UGridData_TilemapBased>();
         FPropertyReadContext Context("settings", EPropertyTarget::Defaults, false);
         ReadProperties(Data, Data->GetClass(), FJson::parse(Settings), Context);
@@ -117,6 +122,46 @@ TEST_F(TilemapGridTest, TheLastTileOfABlockDecidesItsState)
         << "a flipped tile is judged by its index";
     EXPECT_EQ(Build(6, 6, {{"base", Filled(6, 6, 0)}}).GetCellState({0, 0}), ECellState::Blocked)
         << "no tile";
+}
+
+// Tiled keeps a tile set and its picture under one name (tiles.tsj, tiles.png), beside the map or in a
+// folder of their own.
+TEST_F(TilemapGridTest, ALevelsTileSetAndPictureMayShareANameWhereverTheyLie)
+{
+    struct FCase
+    {
+        const char* TileSetFolder;
+        const char* Source;
+    };
+    const FCase Cases[] = {{"Levels/Meadow/", "tiles.tsj"}, {"Levels/Tiles/", "../Tiles/tiles.tsj"}};
+    for (const FCase& Case : Cases)
+    {
+        const std::filesystem::path Picture = Content.Path() / "T_Tiles.png";
+        std::filesystem::create_directories(Content.Path() / Case.TileSetFolder);
+        std::filesystem::copy_file(Picture, Content.Path() / Case.TileSetFolder / "tiles.png");
+        Content.Write(
+            std::string(Case.TileSetFolder) + "tiles.tsj",
+            R"({"type": "tileset", "name": "tiles", "tilewidth": 32, "tileheight": 32, "tilecount": 2,
+            "columns": 2, "image": "tiles.png", "imagewidth": 64, "imageheight": 32,
+            "tiles": [{"id": 0, "class": "gem"}]})");
+        FJson Map = {{"type", "map"},    {"orientation", "orthogonal"},
+                     {"width", 8},       {"height", 8},
+                     {"tilewidth", 32},  {"tileheight", 32},
+                     {"infinite", false}};
+        Map["tilesets"] = {{{"firstgid", 1}, {"source", Case.Source}}};
+        Map["layers"] = {{{"type", "tilelayer"},
+                          {"name", "base"},
+                          {"width", 8},
+                          {"height", 8},
+                          {"data", Filled(8, 8, Gem)}}};
+        Content.Write("Levels/Meadow/Meadow.tmj", Map.dump());
+
+        const FTilemapGrid& Board = BuildFrom("/Game/Levels/Meadow/Meadow");
+        EXPECT_EQ(Board.GetCells().Num(), 16) << Case.Source << "\n" << Log.Joined();
+        EXPECT_EQ(Board.GetCellState({0, 0}), ECellState::Free) << Case.Source;
+        EXPECT_FALSE(Log.HasErrors()) << Case.Source << "\n" << Log.Joined();
+        std::filesystem::remove_all(Content.Path() / "Levels");
+    }
 }
 
 TEST_F(TilemapGridTest, ReadsTheFirstLayerOfTheBoardsName)

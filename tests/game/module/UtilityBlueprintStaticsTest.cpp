@@ -147,7 +147,13 @@ TEST_F(StopAllTimelinesTest, AFinishedFunctionThatDestroysTheActorEndsTheWalk)
 
 TEST_F(StopAllTimelinesTest, AnActorWithoutTimelinesIsLeftAsItIs)
 {
+    // Timelines play next to it, in another actor of its world: they are not the plain actor's to stop.
+    Actor->A->Play();
+    Actor->B->Play();
     auto* Plain = World->SpawnActor<AActor>();
     UUtilityBlueprintStatics::StopAllTimelines(Plain, true, {});
     EXPECT_FALSE(Plain->IsPendingKill());
+    EXPECT_TRUE(Actor->A->IsPlaying());
+    EXPECT_TRUE(Actor->B->IsPlaying());
+    EXPECT_TRUE(Finished.empty());
 }

@@ -4,12 +4,16 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
 #include "game/framework/VantorGameInstance.h"
+#include "game/services/SaveKeys.h"
 #include "game/services/VantorSaveGame.h"
 #include "runtime/Engine.h"
+#include "save/SaveGameFormat.h"
 #include "save/SaveGameStatics.h"
+#include "save/SaveLimits.h"
 #include "support/ScopedSaveFolder.h"
 #include "world/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -100,6 +104,106 @@ TEST_F(SaveGameSubsystemTest, WritesAnEmptySlotAtFirstStartAndKeepsValuesForTheN
     EXPECT_TRUE(Second->LoadBool("Settings_Music", bMusic));
     EXPECT_FALSE(bMusic);
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+// A key that content saves at a limit of the slot is kept; one past a limit is refused with a message that
+// names it, so the slot stays readable and the best score and the switches reach the next run.
+TEST_F(SaveGameSubsystemTest, KeepsProgressWhenContentSavesKeysAtAndPastTheSlotLimits)
+{
+    struct FStep
+    {
+        std::string Key;
+        bool bKept;
+    };
+    const auto Measure = [](const UVantorSaveGame& Save)
+    {
+        std::string Error;
+        return MeasureSaveGame(Save, Error).value_or(0);
+    };
+    struct FCase
+    {
+        const char* Name;
+        // Fills the save object as other content might, and gives the keys to save next, in order.
+        std::function<std::vector<FStep>(UVantorSaveGame&)> Prepare;
+    };
+    const FCase Cases[] = {
+        {"key length",
+         [](UVantorSaveGame&)
+         {
+             return std::vector<FStep>{{std::string(MaxSaveStringLength + 1, 'p'), false},
+                                       {std::string(MaxSaveStringLength, 'a'), true}};
+         }},
+        {"map entries",
+         [](UVantorSaveGame& Save)
+         {
+             for (int32 Index = 0; Save.GetIntData().Num() < static_cast<int32>(MaxSaveMapEntries) - 1;
+                  ++Index)
+             {
+                 Save.GetIntData().Add(FName(Format("Level{}_Stars", Index)), Index);
+             }
+             return std::vector<FStep>{{"At", true}, {"Past", false}};
+         }},
+        {"file size",
+         [&](UVantorSaveGame& Save)
+         {
+             // Keys of 4000 bytes take 4008; stop where a key of 1 to 4096 bytes fills the rest.
+             for (int32 Index = 0; MaxSaveFileSize - Measure(Save) >= 4008 + 9; ++Index)
+             {
+                 std::string Key = std::to_string(Index);
+                 Key.resize(4000, 'k');
+                 Save.GetIntData().Add(FName(Key), Index);
+             }
+             // An integer entry takes its key's bytes and eight more.
+             const size_t Fitting = MaxSaveFileSize - Measure(Save) - 8;
+             return std::vector<FStep>{{std::string(Fitting + 1, 'p'), false},
+                                       {std::string(Fitting, 'a'), true}};
+         }},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        USaveGameStatics::DeleteGameInSlot("TestSlot", 0);
+        Log.Clear();
+        USaveGameSubsystem* First = StartGame();
+        First->SaveInt(BestScoreSaveKey, 4200);
+        First->SaveBool("Settings_Music", false);
+        const std::vector<FStep> Steps = Case.Prepare(*First->GetSaveGame());
+        for (const FStep& Step : Steps)
+        {
+            First->SaveInt(Step.Key, 7);
+            const std::string Named = "the key '" + Step.Key.substr(0, 40);
+            EXPECT_EQ(Log.Contains(Named), !Step.bKept) << Log.Joined();
+        }
+        EXPECT_TRUE(Log.Contains("is not saved")) << Log.Joined();
+        StopGame();
+
+        USaveGameSubsystem* Second = StartGame();
+        ASSERT_NE(Second->GetSaveGame(), nullptr) << Log.Joined();
+        int32 Best = 0;
+        bool bMusic = true;
+        EXPECT_TRUE(Second->LoadInt(BestScoreSaveKey, Best));
+        EXPECT_EQ(Best, 4200);
+        EXPECT_TRUE(Second->LoadBool("Settings_Music", bMusic));
+        EXPECT_FALSE(bMusic);
+        for (const FStep& Step : Steps)
+        {
+            int32 Value = 0;
+            EXPECT_EQ(Second->LoadInt(Step.Key, Value), Step.bKept) << Step.Key.substr(0, 40);
+        }
+        EXPECT_FALSE(Log.Contains("cannot be read")) << Log.Joined();
+        StopGame();
+    }
+}
+
+TEST_F(SaveGameSubsystemTest, RemovesWhatAKilledWriteLeftAtTheNextStart)
+{
+    StartGame();
+    StopGame();
+    FScopedSaveFolder::WriteBytes(SaveFolder.Path() / "TestSlot.0.sav.partial-Ab12Cz", {1, 2});
+    FScopedSaveFolder::WriteBytes(SaveFolder.Path() / "notes.txt", {1, 2});
+    StartGame();
+    EXPECT_EQ(SaveFolder.Files(),
+              (std::vector<std::filesystem::path>{SlotFile(), SaveFolder.Path() / "notes.txt"}));
 }
 
 TEST_F(SaveGameSubsystemTest, AddressesKeysWithoutRegardToCaseInTwoSeparateMaps)
