@@ -25,8 +25,8 @@ std::optional<FIntPoint> ParseViewportSize(const std::string& Text)
 {
     const size_t Cross = Text.find('x');
     FIntPoint Size;
-    if (Cross == std::string::npos || !ParseInt(Text.substr(0, Cross), Size.X) ||
-        !ParseInt(Text.substr(Cross + 1), Size.Y))
+    if (Cross == std::string::npos || !ParseInteger(Text.substr(0, Cross), Size.X) ||
+        !ParseInteger(Text.substr(Cross + 1), Size.Y))
     {
         return std::nullopt;
     }
