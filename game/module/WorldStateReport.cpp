@@ -73,12 +73,10 @@ FJson DescribeBoard(const AGame& Game)
 FJson DescribeWorldState(const UWorld& World)
 {
     const std::optional<uint32> Seed = FMath::GetRandSeed();
-    FJson State = {{"time", World.GetTimeSeconds()},
-                   {"paused", World.IsPaused()},
-                   {"seed", Seed ? FJson(*Seed) : FJson()},
     const FIntPoint Viewport = UGameplayStatics::GetViewportSize(&World);
     FJson State = {{"time", World.GetTimeSeconds()},
                    {"paused", World.IsPaused()},
+                   {"seed", Seed ? FJson(*Seed) : FJson()},
                    {"viewport", {Viewport.X, Viewport.Y}},
                    {"board", nullptr}};
     World.ForEachActor<AGame>(
