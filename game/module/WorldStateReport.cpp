@@ -8,6 +8,11 @@
 #include "game/board/TilemapGrid.h"
 #include "game/data/FigureData.h"
 #include "game/framework/Game.h"
+#include "game/rules/BoardIdle.h"
+#include "game/rules/ComboComponent.h"
+#include "game/rules/Flow_Match.h"
+#include "game/rules/ScoreComponent.h"
+#include "game/rules/SelectComponent.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"
 
@@ -68,6 +73,36 @@ FJson DescribeBoard(const AGame& Game)
             {"screen", bOnScreen ? Rect(Screen) : FJson()},
             {"cells", std::move(Cells)}};
 }
+// The state of the match rules beside the board: null where the level's flow has no such rule.
+void DescribeRules(const AGame& Game, FJson& State)
+{
+    const auto* Flow = dynamic_cast<const FFlow_Match*>(Game.GetFlow());
+    if (Flow == nullptr)
+    {
+        return;
+    }
+    if (const FScoreComponent* Score = Flow->ScoreComponent.get())
+    {
+        State["score"] = {{"current", Score->CurrentScore}, {"best", Score->BestScore}};
+    }
+    if (const FComboComponent* Combo = Flow->ComboComponent.get())
+    {
+        State["combo"] = {{"current", Combo->CurrentCombo},
+                          {"accumulated", Combo->AccumulatedCombo},
+                          {"countdown", Combo->ComboCountdown}};
+    }
+    const AFigure* Selected =
+        Flow->SelectComponent != nullptr ? Flow->SelectComponent->SelectedFigure.Get() : nullptr;
+    const FIntPoint* Cell = Selected != nullptr && Flow->FigureGrid != nullptr
+                                ? Flow->FigureGrid->Figures.Find(const_cast<AFigure*>(Selected))
+                                : nullptr;
+    if (Cell != nullptr)
+    {
+        State["selected"] = {Cell->X, Cell->Y};
+    }
+    State["busy"] =
+        !IsBoardIdle(Flow->SwapComponent.get(), Flow->DestroyComponent.get(), Flow->FallingComponent.get());
+}
 } // namespace
 
 FJson DescribeWorldState(const UWorld& World)
@@ -78,13 +113,22 @@ FJson DescribeWorldState(const UWorld& World)
                    {"paused", World.IsPaused()},
                    {"seed", Seed ? FJson(*Seed) : FJson()},
                    {"viewport", {Viewport.X, Viewport.Y}},
-                   {"board", nullptr}};
+                   {"board", nullptr},
+                   {"score", nullptr},
+                   {"combo", nullptr},
+                   {"selected", nullptr},
+                   {"busy", false}};
     World.ForEachActor<AGame>(
         [&](AGame* Game)
         {
             if (State["board"].is_null())
             {
                 State["board"] = DescribeBoard(*Game);
+                // The rules play on that board, and only there.
+                if (!State["board"].is_null())
+                {
+                    DescribeRules(*Game, State);
+                }
             }
         });
     return State;

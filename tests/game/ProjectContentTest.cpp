@@ -47,6 +47,13 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
         }
     }
     EXPECT_EQ(Free, 64);
+
+    // The rules wait for the first move: nothing selected, nothing moves, no points and no combo yet.
+    EXPECT_EQ(State["score"]["current"], 0) << State["score"].dump();
+    EXPECT_TRUE(State["score"]["best"].is_number_integer());
+    EXPECT_EQ(State["combo"], FJson({{"current", 0}, {"accumulated", 0}, {"countdown", 1}}));
+    EXPECT_TRUE(State["selected"].is_null());
+    EXPECT_EQ(State["busy"], false);
     Engine.Stop();
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
