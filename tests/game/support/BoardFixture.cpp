@@ -3,11 +3,14 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
+#include "game/board/ScreenSpace.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
 #include "game/framework/Game.h"
 #include "game/framework/VantorCamera.h"
+#include "game/framework/VantorGameMode.h"
+#include "game/framework/VantorPlayerController.h"
 #include "game/rules/Flow.h"
 #include "game/rules/Flow_Match.h"
 #include "game/services/UISubsystem.h"
@@ -17,6 +20,7 @@
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
+#include "world/Viewport.h"
 #include "world/World.h"
 
 IMPLEMENT_CLASS(ARecordingFigure, "/Script/Tests.RecordingFigure")
@@ -253,7 +257,7 @@ void FBoardTest::SetUp()
     auto* Camera = World->SpawnActor<AVantorCamera>(
         AVantorCamera::StaticClass(), FTransform(FRotator(0, -90, 0), FVector(448, 7000, -448)));
     Game = World->SpawnActor<AGame>();
-    World->SetupGameMode(nullptr);
+    World->SetupGameMode(AVantorGameMode::StaticClass());
     World->BeginPlay();
     World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
     ASSERT_EQ(Camera->GetCameraComponent()->OrthoWidth, 1920.f);
@@ -356,4 +360,26 @@ std::vector<std::string> FBoardTest::Sounds() const
         Names.push_back(Sound.File.stem().string().substr(3));
     }
     return Names;
+}
+
+FVector2D FBoardTest::OnScreen(FIntPoint Cell) const
+{
+    return ProjectToScreen(Game, Grid->GetCellLocation(Cell), {});
+}
+
+void FBoardTest::MovePointer(const FVector2D& Position)
+{
+    World->GetGameInstance()->GetGameViewportClient()->GetGameViewport()->SetMousePosition(Position);
+}
+
+void FBoardTest::PressPointer(EInputEvent Kind)
+{
+    Cast<AVantorPlayerController>(World->GetFirstPlayerController())
+        ->InputKey(EKeys::LeftMouseButton, Kind, 1.f, false);
+}
+
+void FBoardTest::PressAt(FIntPoint Cell)
+{
+    MovePointer(OnScreen(Cell));
+    PressPointer();
 }

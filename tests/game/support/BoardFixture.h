@@ -78,7 +78,8 @@ private:
     FIntPoint Size;
 };
 
-// A world with a player looking at the board through the game's camera, figure kinds R, G, B, Y and P
+// A world with the game's player (a Vantor player controller) looking at the board through the game's
+// camera, figure kinds R, G, B, Y and P
 // that swap and match, an explode kind '*', and a figure grid owned by a game actor. The root data asset
 // names a match flow with the nine rule components at their defaults, a theme whose every sound is a cue
 // of its own name ("MatchSound", ...; the music is "Theme"), and the figure set of the five kinds. Sounds
@@ -111,6 +112,12 @@ protected:
     std::vector<std::string> Sounds() const;
     // Camera shakes, rumble and particles are recorded by the engine's feedback calls; their readers go
     // here beside Sounds.
+    // The player's pointer: the centre of a cell on screen, a move of the mouse, and the left button as the
+    // player controller receives it, at the pointer's place.
+    FVector2D OnScreen(FIntPoint Cell) const;
+    void MovePointer(const FVector2D& Position);
+    void PressPointer(EInputEvent Kind = IE_Pressed);
+    void PressAt(FIntPoint Cell);
     UFigureData* Kind(char Letter) const { return Kinds.at(Letter); }
     AFigure* FigureAt(FIntPoint Cell) const { return FFigureGrid::GetFigureAt(Cell, Figures->Figures); }
     // The board as rows of kind letters ('.' for no figure), over the text grid's cells.
