@@ -3,6 +3,7 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
+#include "fx/ForceFeedbackEffect.h"
 #include "game/board/ScreenSpace.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
@@ -17,6 +18,7 @@
 #include "paper2d/Paper2DAssets.h"
 #include "support/SoundFiles.h"
 #include "world/CameraComponent.h"
+#include "world/FeedbackRequests.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
@@ -135,6 +137,11 @@ const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    
                                    "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
                                    "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
 
+const char* const MatchShakes[] = {"CameraShakeMatch",      "CameraShakeMatchFail",
+                                   "CameraShakeExplode",    "CameraShakeMatchBetter",
+                                   "CameraShakeMatchCombo", "CameraShakeExplodeAll"};
+const char* const MatchRumbles[] = {"ForceFeedbackSmall", "ForceFeedbackLarge"};
+
 const char* const FlowComponents[][3] = {
     {"MatchData", "DA_Match", "MatchComponentData"},
     {"SwapData", "DA_Swap", "SwapComponentData"},
@@ -178,6 +185,21 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
+    // Every shake and rumble of the match data is an asset of its own name, so the recorded request
+    // tells which one the rules asked for.
+    std::string Feedback;
+    for (const char* Name : MatchShakes)
+    {
+        Content.Write(Format("FX/{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
+        Feedback += Format("{}\"{}\": \"/Game/FX/{}.{}_C\"", Feedback.empty() ? "" : ", ", Name, Name, Name);
+    }
+    for (const char* Name : MatchRumbles)
+    {
+        Content.Write(Format("FX/{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
+        Feedback += Format(", \"{}\": \"/Game/FX/{}\"", Name, Name);
+    }
+    Content.Write("Data/DA_Match.json",
+                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback + "}}");
     Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
     Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
         "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
@@ -200,6 +222,17 @@ void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::stri
     }
     Content.Write("Data/" + Name + ".json",
                   "{\"Class\": \"/Script/Vantor.FlowData_Match\", \"Properties\": {" + Properties + "}}");
+}
+
+void FBoardTest::WriteInertRefills()
+{
+    Content.Write("Data/DA_Inert.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_KindP.json", R"({"Class": "/Script/Vantor.FigureData", "Properties": {
+        "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
+        "Behavior": "/Game/Data/DA_Inert"}})");
+    Content.Write("Data/DA_Set.json", R"({"Class": "/Script/Vantor.FigureSetData", "Properties": {
+        "Figures": [["/Game/Data/DA_KindP", 1]]}})");
 }
 
 void FBoardTest::SetUp()
@@ -360,6 +393,32 @@ std::vector<std::string> FBoardTest::Sounds() const
         Names.push_back(Sound.File.stem().string().substr(3));
     }
     return Names;
+}
+
+std::vector<std::string> FBoardTest::Shakes() const
+{
+    std::vector<std::string> Names;
+    for (const FCameraShakeRequest& Shake : World->GetSubsystem<UFeedbackRequests>()->GetCameraShakes())
+    {
+        const std::string Name = Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "";
+        Names.push_back(Name.ends_with("_C") ? Name.substr(0, Name.size() - 2) : Name);
+    }
+    return Names;
+}
+
+std::vector<std::string> FBoardTest::Rumbles() const
+{
+    std::vector<std::string> Names;
+    for (const FForceFeedbackRequest& Rumble : World->GetSubsystem<UFeedbackRequests>()->GetForceFeedback())
+    {
+        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "");
+    }
+    return Names;
+}
+
+const std::vector<FParticleSpawnRequest>& FBoardTest::Particles() const
+{
+    return World->GetSubsystem<UParticleSpawnRequests>()->GetRequests();
 }
 
 FVector2D FBoardTest::OnScreen(FIntPoint Cell) const
