@@ -1,6 +1,7 @@
 #include "game/rules/InputReactComponent.h"
 
 #include "core/Format.h"
+#include "game/framework/VantorPlayerController.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/SelectComponent.h"
@@ -177,6 +178,7 @@ TEST_F(InputReactComponentTest, ADragPastTheDistanceTriesTheSwapFromWhereItBegan
     }
     // 3 across and 4 down is a drag down the screen: toward row + 1.
     const FVector Below = Grid->GetCellLocation({1, 2});
+    ASSERT_EQ(EffectsOf({1, 1}).size(), 3u);
     EXPECT_EQ(EffectsOf({1, 1})[1], Format("swap fail toward {} {} main true for 0.25", Below.X, Below.Z));
 }
 
