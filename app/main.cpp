@@ -63,7 +63,6 @@ int RunHeadless(const FLaunchOptions& Options)
         }
         Backend->ScheduleEvents(std::move(*Script));
     }
-    const FHeadlessBackend& Headless = *Backend;
     FEngine Engine(std::move(Backend), SetupFor(Options));
     Engine.WatchQuitFlag(&InstallQuitSignalHandlers());
     if (!Engine.Start())
@@ -86,7 +85,7 @@ int RunHeadless(const FLaunchOptions& Options)
     }
     Engine.Stop();
     LogDisplay("Pellmar", "ran {} frames of {} s", Frame, Options.FixedStep);
-    if (!Options.ScreenshotFile.empty() && !SaveScreenshot(Headless.GetLastFrame(), Options.ScreenshotFile))
+    if (!Options.ScreenshotFile.empty() && !SaveScreenshot(Engine.GetLastFrame(), Options.ScreenshotFile))
     {
         return 1;
     }

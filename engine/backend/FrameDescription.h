@@ -1,8 +1,11 @@
 #pragma once
 
+#include "backend/SpareStrings.h"
 #include "core/MathTypes.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -53,6 +56,9 @@ using FDrawElement = std::variant<FDrawQuad, FDrawText>;
 // Everything one frame shows, already in drawing order: a backend draws the quads first to last, then
 // the texts, over the clear colour, and then the widgets' elements first to last. Game code never draws; the
 // engine builds this and a backend draws it.
+//
+// The engine builds every frame into the same description: Clear keeps the memory of the lists and of
+// their strings, so that a frame like the last one allocates nothing.
 struct FFrameDescription
 {
     FIntPoint ViewportSize;
@@ -63,4 +69,21 @@ struct FFrameDescription
     std::vector<FDrawText> Texts;
     // Quads and texts interleaved, so that a widget drawn over another covers its texts as well.
     std::vector<FDrawElement> Widgets;
+
+    // Empties every list for the next frame.
+    void Clear();
+    // The index in TextureFiles of a texture's file, added when the frame does not name it yet. File is
+    // the texture's own, alive while the frame is built: textures are told apart by its address, which is
+    // cheaper than comparing names for every tile.
+    int32 TextureIndex(const std::filesystem::path& File);
+    // Append Draw to Texts or Widgets showing Text, whose characters go where an earlier frame's text was.
+    void AddText(FDrawText Draw, std::string_view Text);
+    void AddWidgetText(FDrawText Draw, std::string_view Text);
+
+private:
+    // The file each entry of TextureFiles was named from.
+    std::vector<const std::filesystem::path*> TextureSources;
+    size_t LastTexture = 0;
+    FSpareStrings SpareFileNames;
+    FSpareStrings SpareTexts;
 };

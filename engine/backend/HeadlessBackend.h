@@ -19,9 +19,9 @@ struct FRecordedSound
 };
 
 // No window: a fixed time step chosen by the caller and a fixed viewport. Tests and `pellmar --headless`
-// run on it; with a binary-exact step (1/64 s) every run of a scenario is the same. Events are scripted
-// and the last frame is kept, so that it can be inspected or drawn offscreen. Sounds are recorded, not
-// heard: one plays until it is stopped or a test finishes it.
+// run on it; with a binary-exact step (1/64 s) every run of a scenario is the same. Events are scripted.
+// Frames are not drawn: the engine keeps the last one (FEngine::GetLastFrame), to be inspected or drawn
+// offscreen. Sounds are recorded, not heard: one plays until it is stopped or a test finishes it.
 class FHeadlessBackend : public IPlatformBackend
 {
 public:
@@ -34,7 +34,7 @@ public:
     FIntPoint GetViewportSize() const override { return ViewportSize; }
     // As a player resizing the window: the engine sees the new size at its next frame.
     void SetViewportSize(FIntPoint Size) { ViewportSize = Size; }
-    void DrawFrame(const FFrameDescription& Frame) override { LastFrame = Frame; }
+    void DrawFrame(const FFrameDescription&) override {}
     void PlayRumble(float LowFrequency, float HighFrequency, float DurationSeconds) override;
 
     // Events to deliver at the polls of later frames (the first poll is frame 0), in frame order.
@@ -49,7 +49,6 @@ public:
     void QueueEvent(const FPlatformEvent& Event) { Queued.push_back(Event); }
     // Lets a test end the loop as a closed window would.
     void RequestQuit() { QueueEvent(FPlatformEvent{}); }
-    const FFrameDescription& GetLastFrame() const { return LastFrame; }
     // Every sound played so far, in the order they started.
     const std::vector<FRecordedSound>& GetSounds() const { return Sounds; }
     // Ends a sound as if it had played to its end.
@@ -70,7 +69,6 @@ private:
     std::deque<FScriptedEvent> Scheduled;
     int32 PollFrame = 0;
     std::vector<FRumble> Rumbles;
-    FFrameDescription LastFrame;
     std::vector<FRecordedSound> Sounds;
 
     FRecordedSound* FindSound(FSoundHandle Sound);

@@ -9,7 +9,6 @@
 #include "core/Log.h"
 #include "core/Math.h"
 #include "paper2d/Paper2DAssets.h"
-#include "runtime/FrameBuilder.h"
 #include "runtime/ModuleManager.h"
 #include "ui/ViewportWidgets.h"
 #include "world/GameInstance.h"
@@ -124,7 +123,7 @@ bool FEngine::StartLevel(const std::string& InMapPath, UClass* InGameModeClass)
 void FEngine::Tick()
 {
     RunGameThreadTasks();
-    std::vector<FPlatformEvent> Events;
+    Events.clear();
     Backend->PollEvents(Events);
     if (GameInstance != nullptr)
     {
@@ -139,7 +138,7 @@ void FEngine::Tick()
     {
         World->Tick(DeltaSeconds);
     }
-    Backend->DrawFrame(BuildFrameDescription(World, Backend->GetViewportSize()));
+    Backend->DrawFrame(FrameBuilder.Build(World, Backend->GetViewportSize()));
     CollectGarbage();
     if (bReloadRequested && bRunning)
     {

@@ -2,6 +2,7 @@
 
 #include "backend/PlatformBackend.h"
 #include "core/CoreTypes.h"
+#include "runtime/FrameBuilder.h"
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FAssetManager;
 class FAudioDeviceManager;
@@ -56,6 +58,8 @@ public:
     UWorld* GetWorld() const { return World; }
     UGameInstance* GetGameInstance() const { return GameInstance; }
     IPlatformBackend& GetBackend() const { return *Backend; }
+    // What the last frame showed; it stays after Stop, for a screenshot of the end of a run.
+    const FFrameDescription& GetLastFrame() const { return FrameBuilder.GetFrame(); }
 
     // The level ends after this frame and starts again from its file ("play again").
     void RequestReloadLevel() override { bReloadRequested = true; }
@@ -85,4 +89,7 @@ private:
     std::string MapPath;
     UClass* GameModeClass = nullptr;
     const std::atomic<bool>* QuitFlag = nullptr;
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<FPlatformEvent> Events;
+    FFrameBuilder FrameBuilder;
 };

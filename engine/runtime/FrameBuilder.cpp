@@ -12,17 +12,17 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace
 {
-// What decides when a quad is drawn: translucent sort priority first, then depth (larger Y is nearer
-// the camera, so drawn later), then the order the scene was walked in (spawn order).
-struct FSortedQuad
+// A depth as an integer that sorts as the float does. Negative zero counts as zero, and a depth that is not
+// a number gets a place of its own instead of breaking the sort.
+uint32 DepthKey(float Depth)
 {
-    int32 Priority;
-    float Depth;
-    FDrawQuad Quad;
-};
+    const auto Bits = std::bit_cast<uint32>(Depth + 0.f);
+    return (Bits & 0x80000000u) != 0 ? ~Bits : Bits | 0x80000000u;
+}
 
 // Where a layer's tiles land on screen: tile (x, y) has its top-left corner at Origin + x Across + y Down.
 struct FTileGrid
@@ -36,11 +36,24 @@ struct FTileGrid
     }
 };
 
-class FFrameBuilder
+// The widgets come after the scene, whether or not there is a view of it, and after the scene has named
+// its textures.
+void AddWidgets(UWorld* World, FFrameDescription& Frame)
+{
+    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
+    {
+        Widgets->Paint(Frame);
+    }
+}
+} // namespace
+
+// The quads of the scene's primitives, appended in the order the scene is walked, each with its place in
+// the drawing order.
+class FFrameBuilder::FSceneQuads
 {
 public:
-    FFrameBuilder(const FViewProjection& InProjection, FFrameDescription& InFrame)
-        : Projection(InProjection), Frame(InFrame)
+    FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
+        : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder)
     {
     }
 
@@ -53,18 +66,6 @@ public:
         else if (const auto* TileMap = Cast<UPaperTileMapComponent>(&Primitive))
         {
             AddTileMap(*TileMap);
-        }
-    }
-
-    void Finish()
-    {
-        std::stable_sort(Quads.begin(), Quads.end(),
-                         [](const FSortedQuad& A, const FSortedQuad& B)
-                         { return A.Priority != B.Priority ? A.Priority < B.Priority : A.Depth < B.Depth; });
-        Frame.Quads.reserve(Quads.size());
-        for (FSortedQuad& Sorted : Quads)
-        {
-            Frame.Quads.push_back(std::move(Sorted.Quad));
         }
     }
 
@@ -85,11 +86,10 @@ private:
             return;
         }
         FDrawQuad Quad;
-        Quad.Texture = TextureIndex(*Texture);
+        Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
         Place(Quad, Bounds.Min, Bounds.Max);
         Quad.Tint = Sprite.GetSpriteColor();
-        Quads.push_back(
-            {Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y, std::move(Quad)});
+        Add(Quad, Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
     }
 
     void AddTileMap(const UPaperTileMapComponent& Component)
@@ -137,7 +137,7 @@ private:
             return;
         }
         FDrawQuad Quad;
-        Quad.Texture = TextureIndex(*Tile.TileSet->GetTileSheetTexture());
+        Quad.Texture = Frame.TextureIndex(Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
         Quad.ScreenMin = Grid.Corner(X, Y);
         Quad.ScreenMax = Grid.Corner(X + 1, Y + 1);
@@ -157,43 +157,24 @@ private:
             Quad.bFlipVertical = bVertical;
         }
         Quad.Tint.A = Layer.GetOpacity();
-        Quads.push_back({Component.GetTranslucentSortPriority(), Depth, std::move(Quad)});
+        Add(Quad, Component.GetTranslucentSortPriority(), Depth);
     }
 
-    // A frame shows a few textures many times; each is named in the frame once.
-    int32 TextureIndex(const UTexture2D& Texture)
+    void Add(const FDrawQuad& Quad, int32 Priority, float Depth)
     {
-        for (size_t Index = 0; Index < Textures.size(); ++Index)
-        {
-            if (Textures[Index] == &Texture)
-            {
-                return static_cast<int32>(Index);
-            }
-        }
-        Textures.push_back(&Texture);
-        Frame.TextureFiles.push_back(Texture.GetSourceFile().string());
-        return static_cast<int32>(Textures.size() - 1);
+        QuadOrder.push_back({Priority, DepthKey(Depth), static_cast<uint32>(Frame.Quads.size())});
+        Frame.Quads.push_back(Quad);
     }
 
     const FViewProjection& Projection;
     FFrameDescription& Frame;
-    std::vector<FSortedQuad> Quads;
-    std::vector<const UTexture2D*> Textures;
+    std::vector<FQuadOrder>& QuadOrder;
 };
-// The widgets come after the scene, whether or not there is a view of it, and after the scene has named
-// its textures.
-void AddWidgets(UWorld* World, FFrameDescription& Frame)
-{
-    if (UViewportWidgets* Widgets = World != nullptr ? World->GetSubsystem<UViewportWidgets>() : nullptr)
-    {
-        Widgets->Paint(Frame);
-    }
-}
-} // namespace
 
-FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
+const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportSize)
 {
-    FFrameDescription Frame;
+    Frame.Clear();
+    QuadOrder.clear();
     Frame.ViewportSize = ViewportSize;
     Frame.ClearColor = {0.02f, 0.02f, 0.05f, 1.f};
     const APlayerController* Player = World != nullptr ? World->GetFirstPlayerController() : nullptr;
@@ -204,7 +185,7 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
         AddWidgets(World, Frame);
         return Frame;
     }
-    FFrameBuilder Builder(*Projection, Frame);
+    FSceneQuads Scene(*Projection, *this);
     World->ForEachActor<AActor>(
         [&](AActor* Actor)
         {
@@ -218,19 +199,33 @@ FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize)
                 if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
                     !Primitive->IsHiddenInGame())
                 {
-                    Builder.AddPrimitive(*Primitive);
+                    Scene.AddPrimitive(*Primitive);
                 }
             }
         });
-    Builder.Finish();
+    SortQuads();
     if (const UDebugStrings* Strings = World->GetSubsystem<UDebugStrings>())
     {
         for (const FDebugString& String : Strings->GetStrings())
         {
-            Frame.Texts.push_back(
-                {String.Text, Projection->WorldToScreen(String.Location), 14.f, String.Color});
+            Frame.AddText({{}, Projection->WorldToScreen(String.Location), 14.f, String.Color}, String.Text);
         }
     }
     AddWidgets(World, Frame);
     return Frame;
+}
+
+void FFrameBuilder::SortQuads()
+{
+    if (std::is_sorted(QuadOrder.begin(), QuadOrder.end()))
+    {
+        return;
+    }
+    std::sort(QuadOrder.begin(), QuadOrder.end());
+    SortedQuads.clear();
+    for (const FQuadOrder& Entry : QuadOrder)
+    {
+        SortedQuads.push_back(Frame.Quads[Entry.Index]);
+    }
+    Frame.Quads.swap(SortedQuads);
 }

@@ -3,8 +3,43 @@
 #include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
 
+#include <compare>
+#include <vector>
+
 class UWorld;
 
-// What the world shows this frame, in drawing order, for a viewport of ViewportSize pixels. A missing world
-// shows the clear colour alone.
-FFrameDescription BuildFrameDescription(UWorld* World, FIntPoint ViewportSize);
+// Builds what the world shows, in drawing order, into one frame description that it keeps from frame to
+// frame: each frame reuses the memory of the last, so that steady play allocates nothing.
+class FFrameBuilder
+{
+public:
+    // What World shows this frame for a viewport of ViewportSize pixels, valid until the next Build. A
+    // missing world shows the clear colour alone.
+    const FFrameDescription& Build(UWorld* World, FIntPoint ViewportSize);
+    // What the last Build made.
+    const FFrameDescription& GetFrame() const { return Frame; }
+
+private:
+    class FSceneQuads;
+
+    // What decides when a quad of the scene is drawn: translucent sort priority first, then depth (larger
+    // Y is nearer the camera, so drawn later), then the order the scene was walked in (spawn order). All
+    // integers, so that the order is total and a sort needs no stable variant.
+    struct FQuadOrder
+    {
+        int32 Priority;
+        uint32 Depth;
+        uint32 Index;
+        auto operator<=>(const FQuadOrder&) const = default;
+    };
+
+    // Puts Frame.Quads in drawing order. The walk mostly meets them in that order already, which a single
+    // pass confirms.
+    void SortQuads();
+
+    FFrameDescription Frame;
+    // One entry per quad of Frame.Quads.
+    std::vector<FQuadOrder> QuadOrder;
+    // Where sorted quads are gathered before they trade places with the frame's.
+    std::vector<FDrawQuad> SortedQuads;
+};

@@ -24,19 +24,21 @@ void UCanvasPanel::RemoveChild(UWidget* Child)
     }
 }
 
-std::vector<UWidget*> UCanvasPanel::SortedChildren() const
+const std::vector<UWidget*>& UCanvasPanel::SortedChildren()
 {
-    std::vector<UWidget*> Sorted;
+    DrawingOrder.clear();
+    const auto ByZOrder = [](const UWidget* A, const UWidget* B) { return A->Slot.ZOrder < B->Slot.ZOrder; };
+    // Each child goes after the last one of no greater z-order: a stable sort that, unlike std::stable_sort,
+    // needs no buffer of its own each frame.
     for (UWidget* Child : Children)
     {
         if (!Child->IsPendingKill())
         {
-            Sorted.push_back(Child);
+            DrawingOrder.insert(std::upper_bound(DrawingOrder.begin(), DrawingOrder.end(), Child, ByZOrder),
+                                Child);
         }
     }
-    std::stable_sort(Sorted.begin(), Sorted.end(),
-                     [](const UWidget* A, const UWidget* B) { return A->Slot.ZOrder < B->Slot.ZOrder; });
-    return Sorted;
+    return DrawingOrder;
 }
 
 void UCanvasPanel::NativePaint(FFrameDescription& Frame)
@@ -49,7 +51,7 @@ void UCanvasPanel::NativePaint(FFrameDescription& Frame)
 
 void UCanvasPanel::HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path)
 {
-    const std::vector<UWidget*> Sorted = SortedChildren();
+    const std::vector<UWidget*>& Sorted = SortedChildren();
     for (auto It = Sorted.rbegin(); It != Sorted.rend(); ++It)
     {
         if ((*It)->HitTest(Point, Path))

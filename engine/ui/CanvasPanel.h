@@ -18,8 +18,9 @@ protected:
     void HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path) override;
 
 private:
-    // The children in drawing order.
-    std::vector<UWidget*> SortedChildren() const;
+    // The children in drawing order, in a list kept from frame to frame so that it allocates nothing.
+    const std::vector<UWidget*>& SortedChildren();
 
     std::vector<UWidget*> Children;
+    std::vector<UWidget*> DrawingOrder;
 };

@@ -4,21 +4,6 @@
 
 #include <algorithm>
 
-namespace
-{
-int32 TextureIndex(FFrameDescription& Frame, const UTexture2D& Texture)
-{
-    const std::string File = Texture.GetSourceFile().string();
-    const auto Found = std::find(Frame.TextureFiles.begin(), Frame.TextureFiles.end(), File);
-    if (Found != Frame.TextureFiles.end())
-    {
-        return static_cast<int32>(Found - Frame.TextureFiles.begin());
-    }
-    Frame.TextureFiles.push_back(File);
-    return static_cast<int32>(Frame.TextureFiles.size() - 1);
-}
-} // namespace
-
 IMPLEMENT_CLASS(UImage, "/Script/UMG.Image")
 void UImage::DescribeClass(TClassBuilder<UImage>&) {}
 
@@ -41,13 +26,13 @@ void UImage::PaintBrush(const FWidgetGeometry& Geometry, const UTexture2D* Textu
     if (Texture == nullptr || Margin <= 0 || Texture->GetSizeX() <= 2 * Margin ||
         Texture->GetSizeY() <= 2 * Margin)
     {
-        Quad.Texture = Texture != nullptr ? TextureIndex(Frame, *Texture) : INDEX_NONE;
+        Quad.Texture = Texture != nullptr ? Frame.TextureIndex(Texture->GetSourceFile()) : INDEX_NONE;
         Quad.ScreenMin = Geometry.Position;
         Quad.ScreenMax = End;
-        Frame.Widgets.emplace_back(std::move(Quad));
+        Frame.Widgets.emplace_back(Quad);
         return;
     }
-    Quad.Texture = TextureIndex(Frame, *Texture);
+    Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
     // The three columns and rows of the box, in the texture and on screen; the corners shrink together
     // when the box is smaller than two of them.
     const float Border = std::min({Margin * Geometry.Scale, Geometry.Size.X / 2.f, Geometry.Size.Y / 2.f});

@@ -8,7 +8,6 @@ void UTextBlock::NativePaint(FFrameDescription& Frame)
     const FWidgetGeometry& Geometry = GetCachedGeometry();
     const float Across = Justify == ETextJustify::Left ? 0.f : Justify == ETextJustify::Center ? 0.5f : 1.f;
     FDrawText Draw;
-    Draw.Text = Text;
     Draw.PixelHeight = FontSize * Geometry.Scale;
     Draw.Alignment = {Across, 0.5f};
     Draw.Position = {Geometry.Position.X + Geometry.Size.X * Across,
@@ -24,7 +23,7 @@ void UTextBlock::NativePaint(FFrameDescription& Frame)
         const float Offset = FontSize * Geometry.Scale / 16.f;
         Shadow.Position = Draw.Position + FVector2D(Offset, Offset);
         Shadow.Color = {0.f, 0.f, 0.f, Draw.Color.A * 0.6f};
-        Frame.Widgets.emplace_back(std::move(Shadow));
+        Frame.AddWidgetText(std::move(Shadow), Text);
     }
-    Frame.Widgets.emplace_back(std::move(Draw));
+    Frame.AddWidgetText(std::move(Draw), Text);
 }

@@ -23,7 +23,11 @@ void UViewportWidgets::Add(UUserWidget* Widget, int32 ZOrder)
         return;
     }
     Remove(Widget);
-    Entries.push_back({TWeakObjectPtr<UUserWidget>(Widget), ZOrder});
+    // Kept in drawing order: after every widget of no greater z-order.
+    const auto Place =
+        std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
+                         [](int32 Order, const FEntry& Entry) { return Order < Entry.ZOrder; });
+    Entries.insert(Place, {TWeakObjectPtr<UUserWidget>(Widget), ZOrder});
 }
 
 void UViewportWidgets::Remove(const UUserWidget* Widget)
@@ -37,26 +41,6 @@ bool UViewportWidgets::Contains(const UUserWidget* Widget) const
                        [Widget](const FEntry& Entry) { return Entry.Widget.Get() == Widget; });
 }
 
-std::vector<UUserWidget*> UViewportWidgets::SortedWidgets() const
-{
-    std::vector<FEntry> Sorted;
-    for (const FEntry& Entry : Entries)
-    {
-        if (Entry.Widget.IsValid())
-        {
-            Sorted.push_back(Entry);
-        }
-    }
-    std::stable_sort(Sorted.begin(), Sorted.end(),
-                     [](const FEntry& A, const FEntry& B) { return A.ZOrder < B.ZOrder; });
-    std::vector<UUserWidget*> Widgets;
-    for (const FEntry& Entry : Sorted)
-    {
-        Widgets.push_back(Entry.Widget.Get());
-    }
-    return Widgets;
-}
-
 void UViewportWidgets::Paint(FFrameDescription& Frame)
 {
     std::erase_if(Entries, [](const FEntry& Entry) { return !Entry.Widget.IsValid(); });
@@ -64,19 +48,21 @@ void UViewportWidgets::Paint(FFrameDescription& Frame)
     const FWidgetGeometry Screen{{0.f, 0.f},
                                  {static_cast<float>(ViewportSize.X), static_cast<float>(ViewportSize.Y)},
                                  GetScale(ViewportSize)};
-    for (UUserWidget* Widget : SortedWidgets())
+    for (const FEntry& Entry : Entries)
     {
-        Widget->Paint(Screen, Frame);
+        Entry.Widget->Paint(Screen, Frame);
     }
 }
 
 std::vector<UWidget*> UViewportWidgets::HitPath(const FVector2D& Position) const
 {
     std::vector<UWidget*> Path;
-    const std::vector<UUserWidget*> Widgets = SortedWidgets();
-    for (auto It = Widgets.rbegin(); It != Widgets.rend() && Path.empty(); ++It)
+    for (auto It = Entries.rbegin(); It != Entries.rend() && Path.empty(); ++It)
     {
-        (*It)->HitTest(Position, Path);
+        if (UUserWidget* Widget = It->Widget.Get())
+        {
+            Widget->HitTest(Position, Path);
+        }
     }
     return Path;
 }

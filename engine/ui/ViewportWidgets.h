@@ -50,11 +50,10 @@ private:
         int32 ZOrder;
     };
 
-    // The live widgets in drawing order.
-    std::vector<UUserWidget*> SortedWidgets() const;
     std::vector<UWidget*> HitPath(const FVector2D& Position) const;
     void UpdateHover(const std::vector<UWidget*>& Path);
 
+    // In drawing order.
     std::vector<FEntry> Entries;
     TWeakObjectPtr<UWidget> Captured;
     std::vector<TWeakObjectPtr<UWidget>> Hovered;

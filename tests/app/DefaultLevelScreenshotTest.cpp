@@ -30,12 +30,10 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
 {
     FLogCapture Log;
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    auto Backend = std::make_unique<FHeadlessBackend>(1.f / 64.f);
-    const FHeadlessBackend& Headless = *Backend;
-    FEngine Engine(std::move(Backend), {Project / "content", Project / "config"});
+    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
     ASSERT_TRUE(Engine.Start()) << Log.Joined();
     Engine.Tick();
-    const FFrameDescription Frame = Headless.GetLastFrame();
+    const FFrameDescription Frame = Engine.GetLastFrame();
     Engine.Stop();
     ASSERT_GE(Frame.Quads.size(), 2u) << "a background and the board's tiles";
 

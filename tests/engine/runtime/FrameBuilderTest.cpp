@@ -48,6 +48,20 @@ protected:
         World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
     }
 
+    // An actor showing Texture with a sprite at Location.
+    AActor* SpawnSprite(const char* Name, const char* Texture, int32 Priority, const FVector& Location)
+    {
+        auto* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), FTransform(), {FName(Name)});
+        auto* Sprite = NewObject<UPaperSpriteComponent>(Actor, nullptr, "Sprite");
+        Actor->SetRootComponent(Sprite);
+        Actor->SetActorLocation(Location);
+        auto* Material = UMaterialInstanceDynamic::Create(nullptr, Actor);
+        Material->SetTextureParameterValue("Texture", Manager->LoadObject<UTexture2D>(Texture));
+        Sprite->SetMaterial(0, Material);
+        Sprite->SetTranslucentSortPriority(Priority);
+        return Actor;
+    }
+
     void TearDown() override
     {
         if (World != nullptr)
@@ -72,7 +86,6 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
     Content.Write("T_A.png", Png(40));
     Content.Write("T_B.png", Png(20));
     StartWorld({1920, 1080});
-    FAssetManager& Assets = *Manager;
 
     // (name, texture, priority, depth): spawned in this order.
     const std::tuple<const char*, const char*, int32, float> Sprites[] = {{"front", "/Game/T_A", 3, 4000.f},
@@ -82,18 +95,12 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
                                                                           {"hidden", "/Game/T_B", 9, 0.f}};
     for (const auto& [Name, Texture, Priority, Depth] : Sprites)
     {
-        auto* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), FTransform(), {FName(Name)});
-        auto* Sprite = NewObject<UPaperSpriteComponent>(Actor, nullptr, "Sprite");
-        Actor->SetRootComponent(Sprite);
-        Actor->SetActorLocation({static_cast<float>(Priority) * 10.f, Depth, 0.f});
-        auto* Material = UMaterialInstanceDynamic::Create(nullptr, Actor);
-        Material->SetTextureParameterValue("Texture", Assets.LoadObject<UTexture2D>(Texture));
-        Sprite->SetMaterial(0, Material);
-        Sprite->SetTranslucentSortPriority(Priority);
-        Actor->SetActorHiddenInGame(std::string_view(Name) == "hidden");
+        SpawnSprite(Name, Texture, Priority, {static_cast<float>(Priority) * 10.f, Depth, 0.f})
+            ->SetActorHiddenInGame(std::string_view(Name) == "hidden");
     }
 
-    const FFrameDescription Frame = BuildFrameDescription(World, {1920, 1080});
+    FFrameBuilder Builder;
+    const FFrameDescription& Frame = Builder.Build(World, {1920, 1080});
     ASSERT_EQ(Frame.Quads.size(), 4u) << "a hidden actor is not drawn";
     std::vector<float> Lefts;
     for (const FDrawQuad& Quad : Frame.Quads)
@@ -105,6 +112,38 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+}
+
+// Every frame is built into the memory of the last: nothing of an earlier frame may show in a later one.
+TEST_F(FrameBuilderTest, EachFrameShowsOnlyWhatIsThereNow)
+{
+    Content.Write("T_A.png", Png(40));
+    Content.Write("T_B.png", Png(20));
+    StartWorld({1920, 1080});
+    AActor* Near = SpawnSprite("near", "/Game/T_A", 0, {0.f, 500.f, 0.f});
+    SpawnSprite("far", "/Game/T_B", 0, {100.f, 100.f, 0.f});
+    FFrameBuilder Builder;
+    const auto Shown = [&]
+    {
+        const FFrameDescription& Frame = Builder.Build(World, {1920, 1080});
+        std::vector<std::pair<float, std::string>> Quads;
+        for (const FDrawQuad& Quad : Frame.Quads)
+        {
+            Quads.emplace_back(Quad.ScreenMin.X, Frame.TextureFiles.at(Quad.Texture));
+        }
+        return Quads;
+    };
+    const std::string A = (Content.Path() / "T_A.png").string();
+    const std::string B = (Content.Path() / "T_B.png").string();
+    const std::vector<std::pair<float, std::string>> Both{{960 + 100 - 10, B}, {960 - 20, A}};
+    EXPECT_EQ(Shown(), Both) << "the nearer sprite, spawned first, is drawn last";
+
+    Near->SetActorHiddenInGame(true);
+    EXPECT_EQ(Shown(), (std::vector<std::pair<float, std::string>>{{960 + 100 - 10, B}}));
+    EXPECT_EQ(Builder.GetFrame().TextureFiles, std::vector<std::string>{B})
+        << "only drawn textures are named";
+    Near->SetActorHiddenInGame(false);
+    EXPECT_EQ(Shown(), Both);
 }
 
 TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
@@ -132,7 +171,8 @@ TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
     Screen->AddToViewport(0);
 
     // Half the design size: everything of the screen is drawn at half size.
-    const FFrameDescription Frame = BuildFrameDescription(World, {960, 540});
+    FFrameBuilder Builder;
+    const FFrameDescription& Frame = Builder.Build(World, {960, 540});
     ASSERT_EQ(Frame.Quads.size(), 1u);
     EXPECT_EQ(Frame.TextureFiles.at(Frame.Quads[0].Texture), (Content.Path() / "T_A.png").string());
     ASSERT_EQ(Frame.Widgets.size(), 10u) << "nine parts of the box, then the text";

@@ -232,6 +232,55 @@ TEST_F(WidgetTest, ScreensDrawAndTakeThePointerByZOrder)
     EXPECT_EQ(Lower->Clicks, 1);
 }
 
+namespace
+{
+// The texts a frame shows, in drawing order.
+std::vector<std::string> DrawnTexts(const FFrameDescription& Frame)
+{
+    std::vector<std::string> Texts;
+    for (const FDrawElement& Element : Frame.Widgets)
+    {
+        if (const auto* Text = std::get_if<FDrawText>(&Element))
+        {
+            Texts.push_back(Text->Text);
+        }
+    }
+    return Texts;
+}
+} // namespace
+
+TEST_F(WidgetTest, ChildrenAndScreensDrawByZOrderThenInTheOrderAdded)
+{
+    UUserWidget* Screen = CreateWidget(World, UUserWidget::StaticClass());
+    std::vector<UTextBlock*> Labels;
+    // (text, z-order), added in this order.
+    const std::pair<const char*, int32> Children[] = {{"c", 2}, {"a", 0}, {"d", 2}, {"b", 1}, {"a2", 0}};
+    for (const auto& [Text, ZOrder] : Children)
+    {
+        auto* Label = Screen->ConstructWidget<UTextBlock>();
+        Label->SetText(Text);
+        Screen->GetRootWidget()->AddChild(Label) = {FAnchors(0.f, 0.f), {}, {10.f, 10.f}, {}, ZOrder};
+        Labels.push_back(Label);
+    }
+    Screen->AddToViewport(1);
+    EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"a", "a2", "b", "c", "d"}));
+
+    Labels[1]->GetSlot().ZOrder = 2;
+    EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"a2", "b", "c", "a", "d"}))
+        << "a changed z-order counts from the next frame, the order added still breaks ties";
+
+    // Screens: equal z-orders in the order added; adding one again moves it to the end of its z-order.
+    auto* Below = CreateWidget<UTestScreen>(World);
+    auto* Level = CreateWidget<UTestScreen>(World);
+    Below->Label->SetText("below");
+    Level->Label->SetText("level");
+    Level->AddToViewport(1);
+    Below->AddToViewport(0);
+    EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"below", "a2", "b", "c", "a", "d", "level"}));
+    Screen->AddToViewport(1);
+    EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"below", "level", "a2", "b", "c", "a", "d"}));
+}
+
 TEST_F(WidgetTest, ABackdropConsumesThePointerBelowTheButtons)
 {
     auto* Screen = CreateWidget<UTestScreen>(World);
