@@ -7,7 +7,6 @@
 #include "game/data/ComboComponentData.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
-#include "game/data/GameDataAccess.h"
 #include "game/data/InputReactComponentData.h"
 #include "game/data/MatchComponentData.h"
 #include "game/data/SelectComponentData.h"
@@ -23,7 +22,7 @@
 #include "game/rules/MatchComponent.h"
 #include "game/rules/SelectComponent.h"
 #include "game/rules/SwapComponent.h"
-#include "game/services/AudioSubsystem.h"
+#include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
 #include "world/SceneComponent.h"
@@ -77,16 +76,6 @@ FVector RootLocation(const AActor* Actor)
 {
     const USceneComponent* Root = Actor->GetRootComponent();
     return Root != nullptr ? Root->GetComponentLocation() : FVector();
-}
-
-void PlayMatchFailSound(const AActor* Owner)
-{
-    const USoundThemeData* Sounds = GetSoundThemeData();
-    UAudioSubsystem* Audio = GetAudioSubsystem(Owner);
-    if (Sounds != nullptr && Audio != nullptr)
-    {
-        Audio->PlaySound(Sounds->GetMatchFailSound());
-    }
 }
 } // namespace
 
@@ -333,7 +322,7 @@ void FInputReactComponent::ProcessInput(AFigure* Figure, std::optional<FVector2D
         {
             Swap->SwapFail(Figure, RootLocation(Neighbour), Neighbour);
             PlayCameraShake(Game, MatchData->GetCameraShakeMatchFail());
-            PlayMatchFailSound(Game);
+            PlayThemeSound(Game, &USoundThemeData::GetMatchFailSound);
         }
     }
     else

@@ -75,7 +75,7 @@ TEST_F(InputReactComponentTest, APressSelectsAndTheReleaseDropsTheSelectionOnce)
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_EQ(EffectsOf({1, 1}), (std::vector<std::string>{"select", "deselect"}));
     EXPECT_EQ(EffectsOf({0, 0}), std::vector<std::string>{});
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"SelectSound", "DeselectSound"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Theme", "SelectSound", "DeselectSound"}));
 }
 
 TEST_F(InputReactComponentTest, LeavingTheSelectedFigureAimsByTheLongerAxisOfThePointer)
@@ -105,7 +105,8 @@ TEST_F(InputReactComponentTest, ARefusalTowardAFigurePlaysTheFailSoundAndShake)
     Step();
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_EQ(Flow().SwapComponent->FailedSwapQueue.size(), 1u);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"SelectSound", "MatchFailSound", "DeselectSound"}));
+    EXPECT_EQ(Sounds(),
+              (std::vector<std::string>{"Theme", "SelectSound", "MatchFailSound", "DeselectSound"}));
     EXPECT_EQ(Shakes(), std::vector<std::string>{"CameraShakeMatchFail"});
 }
 
@@ -149,8 +150,8 @@ TEST_F(InputReactComponentTest, AValidSwapStartsANewComboSequenceAtOnce)
     Step();
     const std::vector<FSwapRecord>& Swaps = Flow().SwapComponent->SwapQueue;
     ASSERT_EQ(Swaps.size(), 1u);
-    EXPECT_EQ(Swaps[0].First, FigureAt({1, 0}));
-    EXPECT_EQ(Swaps[0].Second, FigureAt({1, 1}));
+    EXPECT_EQ(Swaps[0].First.Figure, FigureAt({1, 0}));
+    EXPECT_EQ(Swaps[0].Second.Figure, FigureAt({1, 1}));
     EXPECT_EQ(Combo.CurrentCombo, 0);
     EXPECT_EQ(Combo.ComboCountdown, 1) << "StartComboCount, before the swap has finished";
     EXPECT_NE(std::find(WidgetCalls.begin(), WidgetCalls.end(), "SetCombo 0 5"), WidgetCalls.end());
