@@ -19,6 +19,7 @@
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/FallingComponent.h"
 #include "game/rules/Feedback.h"
+#include "game/rules/GameOverComponent.h"
 #include "game/rules/MatchComponent.h"
 #include "game/rules/SelectComponent.h"
 #include "game/rules/SwapComponent.h"
@@ -116,6 +117,12 @@ void FInputReactComponent::Start()
     }
 }
 
+bool FInputReactComponent::IsGameOverPending() const
+{
+    const std::shared_ptr<FGameOverComponent> GameOver = GameOverComponent.lock();
+    return GameOver != nullptr && GameOver->bGameOverPending;
+}
+
 void FInputReactComponent::OnFigureSpawned(AFigure* Figure)
 {
     // The grid announces only new actors, never pooled ones taken again, so each figure is bound once.
@@ -129,9 +136,10 @@ void FInputReactComponent::OnFigureSpawned(AFigure* Figure)
 void FInputReactComponent::OnPointerPressed(EInputEvent Kind)
 {
     AActor* Game = Owner.Get();
-    // The game-over rule, which ignores presses while the end is pending, comes with the end of the level.
+    // While the end is pending the cascade settles on its own: a press would start something new.
     FVector2D Pointer;
-    if (Game == nullptr || UGameplayStatics::IsGamePaused(Game) || !GetCursorViewportPosition(Game, Pointer))
+    if (Game == nullptr || UGameplayStatics::IsGamePaused(Game) || IsGameOverPending() ||
+        !GetCursorViewportPosition(Game, Pointer))
     {
         return;
     }

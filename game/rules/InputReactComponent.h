@@ -46,6 +46,8 @@ public:
     // figure's place on screen.
     void ProcessInput(AFigure* Figure, std::optional<FVector2D> Start = {});
     ECommonDirection GetDirectionToCursor(AFigure* Figure) const;
+    // The end of the game is pending: the pointer moves nothing any more.
+    bool IsGameOverPending() const;
 
     TWeakObjectPtr<UInputReactComponentData> Data;
     TWeakObjectPtr<AActor> Owner;

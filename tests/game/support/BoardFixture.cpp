@@ -25,6 +25,8 @@
 #include "world/Viewport.h"
 #include "world/World.h"
 
+#include <algorithm>
+
 IMPLEMENT_CLASS(ARecordingFigure, "/Script/Tests.RecordingFigure")
 void ARecordingFigure::DescribeClass(TClassBuilder<ARecordingFigure>&) {}
 
@@ -89,6 +91,16 @@ void URecordingWidget::SetCombo(int32 NewCombo, int32 MaxCombo)
 void URecordingWidget::SetComboAccumulated(int32 NewCombo, int32 MaxCombo)
 {
     Calls->push_back(Format("SetComboAccumulated {} {}", NewCombo, MaxCombo));
+}
+
+void URecordingWidget::SetTime(float NewTime)
+{
+    Calls->push_back(Format("SetTime {}", NewTime));
+}
+
+void URecordingWidget::FinishGame(int32 ScoreResult, int32 CurrentScore)
+{
+    Calls->push_back(Format("FinishGame {} {}", ScoreResult, CurrentScore));
 }
 
 FTextGrid::FTextGrid(const std::vector<std::string>& Rows)
@@ -199,6 +211,11 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
+    for (const char* Asset : {"DA_FlowTimer", "DA_GameOver"})
+    {
+        Content.Write(Format("Data/{}.json", Asset),
+                      Format(R"({"Class": "/Script/Vantor.{}ComponentData"})", Asset + 3));
+    }
     // Every shake and rumble of the match data is an asset of its own name, so the recorded request
     // tells which one the rules asked for.
     std::string Feedback;
@@ -224,14 +241,25 @@ void WriteRootData(FTempFolder& Content)
 void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components)
 {
     std::string Properties;
-    for (const auto& [Property, Asset, Class] : FlowComponents)
+    const auto Add = [&Properties](const std::string& Property, const std::string& Path)
     {
-        const auto Override = Components.find(Property);
-        const std::string Path =
-            Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset);
         if (!Path.empty())
         {
             Properties += Format("{}\"{}\": \"{}\"", Properties.empty() ? "" : ", ", Property, Path);
+        }
+    };
+    for (const auto& [Property, Asset, Class] : FlowComponents)
+    {
+        const auto Override = Components.find(Property);
+        Add(Property, Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset));
+    }
+    for (const auto& [Property, Path] : Components)
+    {
+        const bool bDefault = std::any_of(std::begin(FlowComponents), std::end(FlowComponents),
+                                          [&Property](const auto& Entry) { return Property == Entry[0]; });
+        if (!bDefault)
+        {
+            Add(Property, Path);
         }
     }
     Content.Write("Data/" + Name + ".json",

@@ -12,6 +12,8 @@
 #include "game/framework/Game.h"
 #include "game/rules/Flow_Match.h"
 #include "game/services/ComboComponentUI.h"
+#include "game/services/EndGameUI.h"
+#include "game/services/FlowTimerComponentUI.h"
 #include "game/services/ScoreComponentUI.h"
 #include "support/ScopedSaveFolder.h"
 #include "support/TempFolder.h"
@@ -45,8 +47,13 @@ public:
     void EnableDebugEffect(const bool bNewEnabled, FIntPoint Point) override;
 };
 
-// A score and combo widget that records the events it is sent, one line each, into Calls.
-class URecordingWidget : public UUserWidget, public IScoreComponentUI, public IComboComponentUI
+// A score, combo, countdown and end-screen widget that records the events it is sent, one line each, into
+// Calls.
+class URecordingWidget : public UUserWidget,
+                         public IScoreComponentUI,
+                         public IComboComponentUI,
+                         public IFlowTimerComponentUI,
+                         public IEndGameUI
 {
     DECLARE_CLASS(URecordingWidget, UUserWidget)
 public:
@@ -57,6 +64,8 @@ public:
     void SetScoreBestResult(int32 Score) override;
     void SetCombo(int32 NewCombo, int32 MaxCombo) override;
     void SetComboAccumulated(int32 NewCombo, int32 MaxCombo) override;
+    void SetTime(float NewTime) override;
+    void FinishGame(int32 ScoreResult, int32 CurrentScore) override;
 
     std::vector<std::string>* Calls = nullptr;
 };
@@ -95,7 +104,9 @@ protected:
     virtual void WriteContent() {}
     // Data/<Name>.json: a match flow whose components use their default assets (Data/DA_Match, ...), but
     // for the properties that Components names: an asset path of the suite's content, or empty to leave
-    // the component out.
+    // the component out. The countdown, quest set and game over are in it only where Components names
+    // them (Data/DA_FlowTimer and Data/DA_GameOver hold their defaults): the board test of the game over
+    // would end a scenario whose refills cannot match.
     void WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components);
     // Makes refills draw only P, a kind that never matches and ignores presses, so that what falls in
     // after a destroy cannot start a cascade of its own.
