@@ -238,3 +238,14 @@ TEST_F(QuestComponentTest, TheRootDataChecksTheQuestSetOfItsFlowWhenItIsRead)
     EXPECT_TRUE(Log.Contains("which is not in the level's figure set /Game/Data/DA_Set.DA_Set"))
         << Log.Joined();
 }
+
+// The objectives' bindings end with the quest set: a match and the countdown's end after it has gone
+// reach nothing.
+TEST_F(QuestComponentTest, TheObjectivesBindingsEndWithTheQuestSet)
+{
+    StartQuests("MatchAndTimer");
+    Flow().QuestComponent.reset();
+    Match(2);
+    LetTheCountdownRunOut();
+    EXPECT_FALSE(IsEndPending());
+}
