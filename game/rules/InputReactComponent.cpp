@@ -25,7 +25,9 @@
 #include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/SceneComponent.h"
+#include "world/ViewProjection.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -355,7 +357,11 @@ void FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
 {
     FiguresUnderPointer.clear();
     const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    if (Figures == nullptr)
+    const APlayerController* Player = UGameplayStatics::GetPlayerController(Owner.Get(), 0);
+    const std::optional<FViewProjection> Projection =
+        IsValid(Player) ? Player->GetViewProjection() : std::nullopt;
+    // Without a view no figure is on screen, so none is under the pointer.
+    if (Figures == nullptr || !Projection)
     {
         return;
     }
@@ -364,7 +370,7 @@ void FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
     {
         auto* Figure = static_cast<AFigure*>(Actor);
         if (IsValid(Figure) && Figures->IsOnBoard(Figure) &&
-            StrictlyContains(GetActorScreenRect(Figure, {}), Pointer))
+            StrictlyContains(GetActorScreenRect(*Figure, *Projection), Pointer))
         {
             FiguresUnderPointer.push_back(Figure);
         }
