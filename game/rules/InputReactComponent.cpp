@@ -26,7 +26,9 @@
 #include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/SceneComponent.h"
+#include "world/ViewProjection.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -266,9 +268,7 @@ void FInputReactComponent::UpdateDrag()
         bHasDragStart = true;
         return;
     }
-    const float Distance = std::sqrt((Pointer.Y - DragStart.Y) * (Pointer.Y - DragStart.Y) +
-                                     (Pointer.X - DragStart.X) * (Pointer.X - DragStart.X));
-    if (Distance < InputData->GetProcessInputDistance())
+    if ((Pointer - DragStart).Size() < InputData->GetProcessInputDistance())
     {
         return;
     }
@@ -305,7 +305,7 @@ void FInputReactComponent::ProcessInput(AFigure* Figure, std::optional<FVector2D
         // Without a pointer to read the drag has no offset, which reads as no movement.
         FVector2D Pointer = *Start;
         GetCursorViewportPosition(Owner.Get(), Pointer);
-        Direction = DirectionOf({Pointer.X - Start->X, Pointer.Y - Start->Y});
+        Direction = DirectionOf(Pointer - *Start);
     }
     else
     {
@@ -356,14 +356,18 @@ ECommonDirection FInputReactComponent::GetDirectionToCursor(AFigure* Figure) con
     }
     // A figure that cannot be projected stands where the pointer is: no movement.
     const FVector2D OnScreen = GetActorScreenPosition(Figure, Pointer);
-    return DirectionOf({Pointer.X - OnScreen.X, Pointer.Y - OnScreen.Y});
+    return DirectionOf(Pointer - OnScreen);
 }
 
 void FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
 {
     FiguresUnderPointer.clear();
     const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    if (Figures == nullptr)
+    const APlayerController* Player = UGameplayStatics::GetPlayerController(Owner.Get(), 0);
+    const std::optional<FViewProjection> Projection =
+        IsValid(Player) ? Player->GetViewProjection() : std::nullopt;
+    // Without a view no figure is on screen, so none is under the pointer.
+    if (Figures == nullptr || !Projection)
     {
         return;
     }
@@ -372,7 +376,7 @@ void FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
     {
         auto* Figure = static_cast<AFigure*>(Actor);
         if (IsValid(Figure) && Figures->IsOnBoard(Figure) &&
-            StrictlyContains(GetActorScreenRect(Figure, {}), Pointer))
+            StrictlyContains(GetActorScreenRect(*Figure, *Projection), Pointer))
         {
             FiguresUnderPointer.push_back(Figure);
         }
