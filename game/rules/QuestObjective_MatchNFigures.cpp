@@ -1,6 +1,6 @@
 #include "game/rules/QuestObjective_MatchNFigures.h"
 
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 #include "game/data/QuestObjectiveData.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/MatchComponent.h"
