@@ -46,6 +46,8 @@ public:
     // figure's place on screen.
     void ProcessInput(AFigure* Figure, std::optional<FVector2D> Start = {});
     ECommonDirection GetDirectionToCursor(AFigure* Figure) const;
+    // The end of the game is pending: the pointer moves nothing any more.
+    bool IsGameOverPending() const;
 
     TWeakObjectPtr<UInputReactComponentData> Data;
     TWeakObjectPtr<AActor> Owner;
@@ -61,10 +63,19 @@ public:
     // Where the current drag began, while bHasDragStart.
     FVector2D DragStart;
     bool bHasDragStart = false;
-    // The actors under the pointer at the last hover update.
+    // The figures on the board under the pointer at the last hover update. Only a figure leaving the
+    // pointer does anything, so other actors are not tracked.
     std::vector<TWeakObjectPtr<AActor>> HoveredActors;
 
 private:
+    // Fills FiguresUnderPointer with the figures on the board, in the world's order, whose screen
+    // rectangle strictly contains Pointer. Pooled figures are hidden, not gone, and must not take presses.
+    void FindFiguresUnderPointer(const FVector2D& Pointer);
+
+    // Kept between calls so that a frame allocates nothing.
+    std::vector<AActor*> WorldFigures;
+    std::vector<AFigure*> FiguresUnderPointer;
+
     // Every binding ends with this component: the figure grid's spawns, the player's presses, and the
     // release of each figure spawned.
     FScopedDelegateHandle FigureSpawnedHandle;
