@@ -6,7 +6,6 @@
 #include "game/data/ExplosionComponentData.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
-#include "game/data/GameDataAccess.h"
 #include "game/data/MatchComponentData.h"
 #include "game/data/SoundThemeData.h"
 #include "game/rules/ComboComponent.h"
@@ -15,7 +14,7 @@
 #include "game/rules/Feedback.h"
 #include "game/rules/MatchComponent.h"
 #include "game/rules/ScoreComponent.h"
-#include "game/services/AudioSubsystem.h"
+#include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 
 #include <algorithm>
@@ -200,12 +199,8 @@ void FExplosionComponent::ExplodeGeneric(AFigure* Figure, const FExplosionContex
 
 void FExplosionComponent::PlayExplodeSound(bool bMax) const
 {
-    const USoundThemeData* Sounds = GetSoundThemeData();
-    UAudioSubsystem* Audio = GetAudioSubsystem(Owner.Get());
-    if (Sounds != nullptr && Audio != nullptr)
-    {
-        Audio->PlaySound(bMax ? Sounds->GetExplodeMaxSound() : Sounds->GetExplodeSound());
-    }
+    PlayThemeSound(Owner.Get(),
+                   bMax ? &USoundThemeData::GetExplodeMaxSound : &USoundThemeData::GetExplodeSound);
 }
 
 void FExplosionComponent::ResetCombo()

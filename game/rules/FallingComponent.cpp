@@ -7,10 +7,9 @@
 #include "game/board/ScreenSpace.h"
 #include "game/data/FigureFallingComponentData.h"
 #include "game/data/FigureSetData.h"
-#include "game/data/GameDataAccess.h"
 #include "game/data/SoundThemeData.h"
+#include "game/rules/ThemeSound.h"
 #include "game/rules/TickDelayed.h"
-#include "game/services/AudioSubsystem.h"
 #include "world/Actor.h"
 
 #include <algorithm>
@@ -294,12 +293,7 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         return;
     }
     // One landing sound however many figures landed together.
-    const USoundThemeData* Sounds = GetSoundThemeData();
-    UAudioSubsystem* Audio = GetAudioSubsystem(Owner.Get());
-    if (Sounds != nullptr && Audio != nullptr)
-    {
-        Audio->PlaySound(Sounds->GetFigureLandSound());
-    }
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetFigureLandSound);
     const float MinTime = Settings->GetFallingStateMinTime();
     const float MaxTime = Settings->GetFallingStateMaxTime();
     for (AFigure* Figure : LandedThisFrame)

@@ -43,10 +43,6 @@ protected:
     }
 
     FDestroyComponent& Destroy() const { return *Flow().DestroyComponent; }
-    static const std::vector<std::string>& EffectsOf(AFigure* Figure)
-    {
-        return static_cast<ARecordingFigure*>(Figure)->Effects;
-    }
     // The particle systems spawned so far, by asset name.
     std::vector<std::string> ParticleNames() const
     {
