@@ -95,7 +95,7 @@ void FExplosionComponent::ExplodeSingle(AFigure* Figure, const FExplosionContext
     {
         Score->AddExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(false);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplode());
     InProgressFigures.push_back(Figure);
     Context.Destroy.DestroyFigures(Blast, EDestroyContext::Explode, 0.f, Context.Settings.GetExplodeDelay());
@@ -132,7 +132,7 @@ void FExplosionComponent::ExplodeFull(AFigure* Figure, const FExplosionContext& 
     {
         Score->AddFullExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(true);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeMaxSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplodeAll());
     PlayForceFeedback(Owner.Get(), Context.MatchData.GetForceFeedbackLarge());
     // A full explosion caught while another explosion runs waits, so the two read as one after the other.
@@ -161,7 +161,7 @@ void FExplosionComponent::ExplodeGeneric(AFigure* Figure, const FExplosionContex
     {
         Score->AddExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(false);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplode());
     InProgressFigures.push_back(Figure);
     const FIntPoint Centre = *Context.Board.Figures.Find(Figure);
@@ -195,12 +195,6 @@ void FExplosionComponent::ExplodeGeneric(AFigure* Figure, const FExplosionContex
         Done.insert(Done.end(), Figures.begin(), Figures.end());
     }
     ResetCombo();
-}
-
-void FExplosionComponent::PlayExplodeSound(bool bMax) const
-{
-    PlayThemeSound(Owner.Get(),
-                   bMax ? &USoundThemeData::GetExplodeMaxSound : &USoundThemeData::GetExplodeSound);
 }
 
 void FExplosionComponent::ResetCombo()

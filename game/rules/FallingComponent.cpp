@@ -67,7 +67,7 @@ void FFallingComponent::Tick(float DeltaSeconds)
         // Every cell is asked who stands on it, and every standing figure about the cells below: the
         // index answers in one step where the figure grid walks its map.
         const FIntPoint Size = Board->GetSize();
-        CellIndex.Build(Size, Figures->Figures);
+        CellIndex.Build(*Board, Figures->Figures);
         // Bottom row first, each row from the right: a figure that starts falling frees its cell for the
         // figure above, which this pass visits later.
         for (int32 Y = Size.Y - 1; Y >= 0; --Y)
