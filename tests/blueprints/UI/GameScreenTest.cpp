@@ -9,7 +9,7 @@
 #include "blueprints/UI/WBP_Score.h"
 #include "core/Log.h"
 #include "game/data/BoosterUINotifier.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "game/services/SaveGameSubsystem.h"
 #include "game/services/SaveKeys.h"
 #include "game/services/SettingsSubsystem.h"
