@@ -7,6 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/ThemeData.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"
@@ -83,8 +84,8 @@ void FFlow_Match::CreateComponents()
     {
         return;
     }
-    // The quest, flow-timer, booster and game-over rules come with the end of the level; until then their
-    // members and registry slots stay empty, as for flow data that leaves them out.
+    // The quest, flow-timer and game-over rules come with the end of the level; until then their members
+    // and registry slots stay empty, as for flow data that leaves them out.
     CreateComponent(FallingComponent, FlowData->GetFallingData(), Game, Components);
     CreateComponent(SwapComponent, FlowData->GetSwapData(), Game, Components);
     CreateComponent(DestroyComponent, FlowData->GetDestroyData(), Game, Components);
@@ -93,6 +94,7 @@ void FFlow_Match::CreateComponents()
     CreateComponent(MatchComponent, FlowData->GetMatchData(), Game, Components);
     CreateComponent(ExplosionComponent, FlowData->GetExplosionData(), Game, Components);
     CreateComponent(ScoreComponent, FlowData->GetScoreData(), Game, Components);
+    CreateComponent(BoosterComponent, FlowData->GetBoosterData(), Game, Components);
     CreateComponent(InputReactComponent, FlowData->GetInputSystemData(), Game, Components);
     Ticker = std::make_unique<FFlowTicker>(Game);
     auto NewRegistry = std::make_unique<FComponentRegistry>();

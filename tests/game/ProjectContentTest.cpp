@@ -72,7 +72,7 @@ TEST(ProjectContent, TheDefaultLevelRunsItsMatchFlowUntilItStops)
     ASSERT_NE(Game, nullptr);
     const auto* Flow = dynamic_cast<const FFlow_Match*>(Game->GetFlow());
     ASSERT_NE(Flow, nullptr);
-    EXPECT_EQ(Flow->Components.size(), 9u);
+    EXPECT_EQ(Flow->Components.size(), 10u);
     EXPECT_EQ(Flow->FigureGrid, Game->GetFigureGrid());
     EXPECT_EQ(Game->GetFigureGrid()->Figures.Num(), 64) << "the flow filled the board";
     ASSERT_NE(Flow->Ticker, nullptr);
