@@ -9,6 +9,8 @@
 #include "game/data/FigureData.h"
 #include "game/framework/Game.h"
 #include "game/rules/BoardIdle.h"
+#include "game/rules/Booster.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/Flow_Match.h"
 #include "game/rules/ScoreComponent.h"
@@ -73,6 +75,21 @@ FJson DescribeBoard(const AGame& Game)
             {"screen", bOnScreen ? Rect(Screen) : FJson()},
             {"cells", std::move(Cells)}};
 }
+
+// The boosters in the panel's order, as the rules know them.
+FJson DescribeBoosters(const FBoosterComponent& Boosters)
+{
+    FJson Described = FJson::array();
+    for (const std::shared_ptr<FBooster>& Booster : Boosters.BoosterRuntimes)
+    {
+        Described.push_back({{"id", Booster->Id},
+                             {"left", Booster->NumLeft},
+                             {"unlimited", Booster->bUnlimited},
+                             {"selected", Booster.get() == Boosters.SelectedBooster}});
+    }
+    return Described;
+}
+
 // The state of the match rules beside the board: null where the level's flow has no such rule.
 void DescribeRules(const AGame& Game, FJson& State)
 {
@@ -102,6 +119,10 @@ void DescribeRules(const AGame& Game, FJson& State)
     }
     State["busy"] =
         !IsBoardIdle(Flow->SwapComponent.get(), Flow->DestroyComponent.get(), Flow->FallingComponent.get());
+    if (const FBoosterComponent* Boosters = Flow->BoosterComponent.get())
+    {
+        State["boosters"] = DescribeBoosters(*Boosters);
+    }
 }
 } // namespace
 
@@ -117,7 +138,8 @@ FJson DescribeWorldState(const UWorld& World)
                    {"score", nullptr},
                    {"combo", nullptr},
                    {"selected", nullptr},
-                   {"busy", false}};
+                   {"busy", false},
+                   {"boosters", nullptr}};
     World.ForEachActor<AGame>(
         [&](AGame* Game)
         {

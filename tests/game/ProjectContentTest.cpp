@@ -54,6 +54,9 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
     EXPECT_EQ(State["combo"], FJson({{"current", 0}, {"accumulated", 0}, {"countdown", 1}}));
     EXPECT_TRUE(State["selected"].is_null());
     EXPECT_EQ(State["busy"], false);
+    // The panel's hammer and crystal, with their uses, neither picked yet.
+    EXPECT_EQ(State["boosters"], FJson::parse(R"([{"id": 0, "left": 3, "unlimited": false, "selected": false},
+                                                  {"id": 1, "left": 2, "unlimited": false, "selected": false}])"));
     Engine.Stop();
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
