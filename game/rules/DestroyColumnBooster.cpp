@@ -11,13 +11,16 @@
 #include "game/rules/DestroyComponent.h"
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/SceneComponent.h"
+#include "world/ViewProjection.h"
 
 #include <limits>
+#include <optional>
 
 namespace
 {
-// What a figure that cannot be projected spans: no X at all.
+// What a figure that is going spans: no X at all.
 const FScreenRect NoColumn{{std::numeric_limits<float>::infinity(), 0.f},
                            {-std::numeric_limits<float>::infinity(), 0.f}};
 } // namespace
@@ -54,14 +57,18 @@ const std::vector<AFigure*>& FDestroyColumnBooster::GetColumnFigures(const FVect
 {
     Column.clear();
     const std::shared_ptr<FFigureGrid> Board = FigureGrid.lock();
-    if (Board == nullptr)
+    const APlayerController* Player = UGameplayStatics::GetPlayerController(Owner.Get(), 0);
+    // The view is projected once for all figures; without one no figure is on screen.
+    const std::optional<FViewProjection> Projection =
+        IsValid(Player) ? Player->GetViewProjection() : std::nullopt;
+    if (Board == nullptr || !Projection)
     {
         return Column;
     }
     // Only the pointer's X counts: a figure between two columns belongs to both, one on a shared edge too.
     for (const auto& [Figure, Cell] : Board->Figures)
     {
-        const FScreenRect Rect = GetActorScreenRect(Figure, NoColumn);
+        const FScreenRect Rect = IsValid(Figure) ? GetActorScreenRect(*Figure, *Projection) : NoColumn;
         if (Rect.Min.X <= Pointer.X && Pointer.X <= Rect.Max.X)
         {
             Column.push_back(Figure);

@@ -61,16 +61,21 @@ void FFallingComponent::Tick(float DeltaSeconds)
 {
     LandedThisFrame.clear();
     LandedFigures.clear();
-    if (const std::shared_ptr<FGrid> Board = Grid.lock())
+    const std::shared_ptr<FGrid> Board = Grid.lock();
+    const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
+    if (Board != nullptr && Figures != nullptr)
     {
+        // Every cell is asked who stands on it, and every standing figure about the cells below: the
+        // index answers in one step where the figure grid walks its map.
+        const FIntPoint Size = Board->GetSize();
+        CellIndex.Build(Size, Figures->Figures);
         // Bottom row first, each row from the right: a figure that starts falling frees its cell for the
         // figure above, which this pass visits later.
-        const FIntPoint Size = Board->GetSize();
         for (int32 Y = Size.Y - 1; Y >= 0; --Y)
         {
             for (int32 X = Size.X - 1; X >= 0; --X)
             {
-                ProcessCell({X, Y});
+                ProcessCellOn({X, Y}, *Board, *Figures);
             }
         }
     }
@@ -81,6 +86,8 @@ void FFallingComponent::Tick(float DeltaSeconds)
     }
     UpdateSpeed(DeltaSeconds);
     UpdateFalling(DeltaSeconds);
+    // Others change the figure grid between frames.
+    CellIndex.Reset();
     TickDelayed(DeltaSeconds, FallenStateQueue,
                 [this](const FFallenStateEntry& Entry) { OnFallenStateElapsed(Entry); });
     if (FallingFigures.IsEmpty())
@@ -93,39 +100,50 @@ void FFallingComponent::ProcessCell(FIntPoint Cell)
 {
     const std::shared_ptr<FGrid> Board = Grid.lock();
     const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    if (Board == nullptr || Figures == nullptr || Board->GetCellState(Cell) != ECellState::Free)
+    if (Board != nullptr && Figures != nullptr)
+    {
+        ProcessCellOn(Cell, *Board, *Figures);
+    }
+}
+
+void FFallingComponent::ProcessCellOn(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures)
+{
+    if (Board.GetCellState(Cell) != ECellState::Free)
     {
         return;
     }
-    AFigure* Figure = FFigureGrid::GetFigureAt(Cell, Figures->Figures);
+    AFigure* Figure = CellIndex.GetFigureAt(Cell, Figures.Figures);
     if (Figure != nullptr && !Figure->IsPendingKill())
     {
         FIntPoint Target;
-        if (FallingFigures.Contains(Figure) || Figure->GetDestroying() || !FindFallTarget(Cell, Target))
+        if (FallingFigures.Contains(Figure) || Figure->GetDestroying() ||
+            !FindFallTargetOn(Cell, Target, Board, Figures))
         {
             return;
         }
-        StartFalling(Figure, Board->GetCellLocation(Target));
-        Figures->Figures.Add(Figure, Target);
+        StartFalling(Figure, Board.GetCellLocation(Target));
+        Figures.Figures.Add(Figure, Target);
+        CellIndex.Move(Figure, Cell, Target);
         return;
     }
     if (Cell.Y != 0)
     {
         return;
     }
-    const UFigureSetData* Set = Figures->FigureSetData.Get();
+    const UFigureSetData* Set = Figures.FigureSetData.Get();
     UFigureData* const* Kind = Set != nullptr ? GetRandomByWeight(Set->GetFigures()) : nullptr;
     if (Kind == nullptr)
     {
         return;
     }
-    const FVector CellLocation = Board->GetCellLocation(Cell);
-    const FVector Above(CellLocation.X, CellLocation.Y, CellLocation.Z + Board->GetCellStep().Z);
-    AFigure* Spawned = Figures->SpawnFigure(*Kind, Cell, Above);
+    const FVector CellLocation = Board.GetCellLocation(Cell);
+    const FVector Above(CellLocation.X, CellLocation.Y, CellLocation.Z + Board.GetCellStep().Z);
+    AFigure* Spawned = Figures.SpawnFigure(*Kind, Cell, Above);
     if (Spawned == nullptr)
     {
         return;
     }
+    CellIndex.Add(Spawned, Cell);
     StartFalling(Spawned, CellLocation);
     Spawned->SpawnFromAboveEffect();
 }
@@ -134,33 +152,32 @@ bool FFallingComponent::FindFallTarget(FIntPoint Cell, FIntPoint& OutTarget) con
 {
     const std::shared_ptr<FGrid> Board = Grid.lock();
     const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    if (Board == nullptr || Figures == nullptr)
-    {
-        return false;
-    }
+    return Board != nullptr && Figures != nullptr && FindFallTargetOn(Cell, OutTarget, *Board, *Figures);
+}
+
+bool FFallingComponent::FindFallTargetOn(FIntPoint Cell, FIntPoint& OutTarget, const FGrid& Board,
+                                         const FFigureGrid& Figures) const
+{
     // Only a cell of the board qualifies: one outside reads as free, and a board left open below would
-    // let a figure fall for ever.
+    // let a figure fall for ever. The figure test comes first: on a full board it settles most cells.
     auto Qualifies = [&](FIntPoint Candidate)
     {
-        return Board->GetCells().Contains(Candidate) && Board->GetCellState(Candidate) == ECellState::Free &&
-               FFigureGrid::GetFigureAt(Candidate, Figures->Figures) == nullptr;
-    };
-    auto BesideBlocked = [&](int32 Side)
-    {
-        const FIntPoint Diagonal(Cell.X + Side, Cell.Y + 1);
-        return Board->GetCellState({Cell.X + Side, Cell.Y}) == ECellState::Blocked && Qualifies(Diagonal);
+        return CellIndex.GetFigureAt(Candidate, Figures.Figures) == nullptr &&
+               Board.GetCells().Contains(Candidate) && Board.GetCellState(Candidate) == ECellState::Free;
     };
     for (const int32 Side : {-1, 1})
     {
-        if (BesideBlocked(Side))
+        const FIntPoint Diagonal(Cell.X + Side, Cell.Y + 1);
+        if (Qualifies(Diagonal) && Board.GetCellState({Cell.X + Side, Cell.Y}) == ECellState::Blocked)
         {
-            OutTarget = {Cell.X + Side, Cell.Y + 1};
+            OutTarget = Diagonal;
             return true;
         }
     }
-    if (Qualifies({Cell.X, Cell.Y + 1}))
+    const FIntPoint Below(Cell.X, Cell.Y + 1);
+    if (Qualifies(Below))
     {
-        OutTarget = {Cell.X, Cell.Y + 1};
+        OutTarget = Below;
         return true;
     }
     return false;
@@ -239,10 +256,11 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         // Where the figure goes on once it reaches its target: the next cell, or nowhere (it lands).
         auto TakeNextTarget = [&]()
         {
-            if (Cell == nullptr || !FindFallTarget(*Cell, Next))
+            if (Cell == nullptr || !FindFallTargetOn(*Cell, Next, *Board, *Figures))
             {
                 return false;
             }
+            CellIndex.Move(Figure, *Cell, Next);
             *Cell = Next;
             Entry.TargetLocation = Board->GetCellLocation(Next);
             return true;

@@ -30,7 +30,10 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
 {
     FLogCapture Log;
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
+    // A fixed seed: the figures are drawn at random, and a wide one on cell (0, 0) would cover the cell's
+    // inside that the rim is compared with.
+    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
+                   {Project / "content", Project / "config", 1});
     ASSERT_TRUE(Engine.Start()) << Log.Joined();
     Engine.Tick();
     const FFrameDescription Frame = Engine.GetLastFrame();

@@ -30,9 +30,17 @@ protected:
     }
 
     AFigure* Selected() const { return Flow().SelectComponent->SelectedFigure.Get(); }
-    std::vector<std::string>& EffectsOf(FIntPoint Cell) const
+    // What the figure on Cell played after its first Seen effects.
+    std::vector<std::string> EffectsSince(FIntPoint Cell, size_t Seen) const
     {
-        return static_cast<ARecordingFigure*>(FigureAt(Cell))->Effects;
+        const std::vector<std::string>& All = EffectsOf(FigureAt(Cell));
+        return {All.begin() + std::min(Seen, All.size()), All.end()};
+    }
+    // The effects of a swap from the selected figure refused toward Target.
+    std::vector<std::string> RefusedToward(FIntPoint Target) const
+    {
+        const FVector Aimed = Grid->GetCellLocation(Target);
+        return {"select", Format("swap fail toward {} {} main true for 0.25", Aimed.X, Aimed.Z), "deselect"};
     }
     // Presses the figure on Cell and lets a frame see it under the pointer, the button held.
     void TakeFigure(FIntPoint Cell)
@@ -73,8 +81,8 @@ TEST_F(InputReactComponentTest, APressSelectsAndTheReleaseDropsTheSelectionOnce)
     // The controller and the figure under the pointer both report the release.
     PressPointer(IE_Released);
     EXPECT_EQ(Selected(), nullptr);
-    EXPECT_EQ(EffectsOf({1, 1}), (std::vector<std::string>{"select", "deselect"}));
-    EXPECT_EQ(EffectsOf({0, 0}), std::vector<std::string>{});
+    EXPECT_EQ(EffectsOf(FigureAt({1, 1})), (std::vector<std::string>{"select", "deselect"}));
+    EXPECT_EQ(EffectsOf(FigureAt({0, 0})), std::vector<std::string>{});
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Theme", "SelectSound", "DeselectSound"}));
 }
 
@@ -84,15 +92,11 @@ TEST_F(InputReactComponentTest, LeavingTheSelectedFigureAimsByTheLongerAxisOfThe
     for (const FDirectionCase& Case : DirectionCases)
     {
         SCOPED_TRACE(Format("offset {} {}", Case.Offset.X, Case.Offset.Y));
-        EffectsOf({1, 1}).clear();
+        const size_t Seen = EffectsOf(FigureAt({1, 1})).size();
         TakeFigure({1, 1});
         MovePointer(OnScreen({1, 1}) + Case.Offset);
         Step();
-        const FVector Aimed = Grid->GetCellLocation(Case.Target);
-        EXPECT_EQ(EffectsOf({1, 1}),
-                  (std::vector<std::string>{
-                      "select", Format("swap fail toward {} {} main true for 0.25", Aimed.X, Aimed.Z),
-                      "deselect"}));
+        EXPECT_EQ(EffectsSince({1, 1}, Seen), RefusedToward(Case.Target));
         Settle();
     }
 }
@@ -121,15 +125,11 @@ TEST_F(InputReactComponentTest, ARefusalTowardNoFigureShakesWithoutASound)
           FDirectionCase{{-100.f, 0.f}, {-1, 1}}, FDirectionCase{{0.f, 100.f}, {0, 2}}})
     {
         SCOPED_TRACE(Format("toward {} {}", Case.Target.X, Case.Target.Y));
-        EffectsOf({0, 1}).clear();
+        const size_t Seen = EffectsOf(FigureAt({0, 1})).size();
         TakeFigure({0, 1});
         MovePointer(OnScreen({0, 1}) + Case.Offset);
         Step();
-        const FVector Aimed = Grid->GetCellLocation(Case.Target);
-        EXPECT_EQ(EffectsOf({0, 1}),
-                  (std::vector<std::string>{
-                      "select", Format("swap fail toward {} {} main true for 0.25", Aimed.X, Aimed.Z),
-                      "deselect"}));
+        EXPECT_EQ(EffectsSince({0, 1}, Seen), RefusedToward(Case.Target));
         Settle();
     }
     EXPECT_EQ(Shakes(), std::vector<std::string>(4, "CameraShakeMatchFail"));
@@ -163,24 +163,23 @@ TEST_F(InputReactComponentTest, ADragPastTheDistanceTriesTheSwapFromWhereItBegan
     struct FCase
     {
         FVector2D Offset;
-        bool bTried;
+        // Where the swap was tried, when it was.
+        std::optional<FIntPoint> Target;
     };
     StartFlow(NoRunBoard, "/Game/Data/DA_FlowDrag");
-    for (const FCase& Case : {FCase{{5.f, 0.f}, true}, FCase{{4.9f, 0.f}, false}, FCase{{3.f, 4.f}, true}})
+    // 3 across and 4 down is a drag of 5 down the screen: toward row + 1.
+    for (const FCase& Case : {FCase{{5.f, 0.f}, FIntPoint{2, 1}}, FCase{{4.9f, 0.f}, std::nullopt},
+                              FCase{{3.f, 4.f}, FIntPoint{1, 2}}})
     {
         SCOPED_TRACE(Format("drag {} {}", Case.Offset.X, Case.Offset.Y));
-        EffectsOf({1, 1}).clear();
+        const size_t Seen = EffectsOf(FigureAt({1, 1})).size();
         TakeFigure({1, 1});
         MovePointer(OnScreen({1, 1}) + Case.Offset);
         Step();
-        EXPECT_EQ(Selected() == nullptr, Case.bTried);
-        EXPECT_EQ(Flow().SwapComponent->FailedSwapQueue.size(), Case.bTried ? 1u : 0u);
+        EXPECT_EQ(EffectsSince({1, 1}, Seen),
+                  Case.Target ? RefusedToward(*Case.Target) : std::vector<std::string>{"select"});
         Settle();
     }
-    // 3 across and 4 down is a drag down the screen: toward row + 1.
-    const FVector Below = Grid->GetCellLocation({1, 2});
-    ASSERT_EQ(EffectsOf({1, 1}).size(), 3u);
-    EXPECT_EQ(EffectsOf({1, 1})[1], Format("swap fail toward {} {} main true for 0.25", Below.X, Below.Z));
 }
 
 TEST_F(InputReactComponentTest, AReleaseDropsTheSelectionUnlessTheDataKeepsIt)

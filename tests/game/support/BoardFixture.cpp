@@ -137,6 +137,20 @@ const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    
                                    "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
                                    "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
 
+// The kinds of figure by letter. The refill draws the five gems; the explode kind and the block kind (one
+// that matches but cannot be moved) stand only where a board names them.
+struct FKindFile
+{
+    char Letter;
+    const char* Name;
+    const char* Behavior;
+    bool bDrawn;
+};
+const FKindFile KindFiles[] = {{'R', "R", "DA_Gem", true},       {'G', "G", "DA_Gem", true},
+                               {'B', "B", "DA_Gem", true},       {'Y', "Y", "DA_Gem", true},
+                               {'P', "P", "DA_Gem", true},       {'*', "Bomb", "DA_Bomb", false},
+                               {'X', "Block", "DA_Block", false}};
+
 const char* const MatchShakes[] = {"CameraShakeMatch",      "CameraShakeMatchFail",
                                    "CameraShakeExplode",    "CameraShakeMatchBetter",
                                    "CameraShakeMatchCombo", "CameraShakeExplodeAll"};
@@ -247,18 +261,19 @@ void FBoardTest::SetUp()
         "Properties": {"SelectEvent": "Swap", "MatchEvent": "Match"}})");
     Content.Write("Data/DA_Bomb.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
         "Properties": {"SelectEvent": "Explode", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_Block.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "Match"}})");
     std::string Set;
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        const std::string Name = Letter == '*' ? "Bomb" : std::string(1, Letter);
-        Content.Write("Data/DA_Kind" + Name + ".json",
+        Content.Write(Format("Data/DA_Kind{}.json", Kind.Name),
                       Format(R"({"Class": "/Script/Vantor.FigureData", "Properties": {
                           "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
                           "Behavior": "/Game/Data/{}"}})",
-                             Letter == '*' ? "DA_Bomb" : "DA_Gem"));
-        if (Letter != '*')
+                             Kind.Behavior));
+        if (Kind.bDrawn)
         {
-            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Name);
+            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Kind.Name);
         }
     }
     Content.Write("Data/DA_Set.json",
@@ -275,10 +290,9 @@ void FBoardTest::SetUp()
                       "test");
     UDeveloperSettings::ReloadAllDefaults();
     AudioDevice = std::make_unique<FAudioDeviceManager>(Backend);
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        Kinds[Letter] = Assets->LoadObject<UFigureData>(
-            "/Game/Data/DA_Kind" + (Letter == '*' ? std::string("Bomb") : std::string(1, Letter)));
+        Kinds[Kind.Letter] = Assets->LoadObject<UFigureData>(Format("/Game/Data/DA_Kind{}", Kind.Name));
     }
 
     auto* Instance = NewObject<UGameInstance>();
@@ -394,6 +408,11 @@ std::vector<std::string> FBoardTest::Sounds() const
         Names.push_back(Sound.File.stem().string().substr(3));
     }
     return Names;
+}
+
+const std::vector<std::string>& FBoardTest::EffectsOf(const AFigure* Figure)
+{
+    return Cast<ARecordingFigure>(Figure)->Effects;
 }
 
 std::vector<std::string> FBoardTest::Shakes() const
