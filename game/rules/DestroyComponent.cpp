@@ -143,6 +143,8 @@ void FDestroyComponent::DestroyFiguresNow(const std::vector<FFigureRef>& Figures
         return;
     }
     const std::shared_ptr<FExplosionComponent> Explosion = ExplosionComponent.lock();
+    // Without the explosion rule an explode figure is destroyed like any other.
+    const std::vector<AFigure*>* Exploded = Explosion != nullptr ? &Explosion->InProgressFigures : nullptr;
     const float DestroyTime = GetDestroyTime();
     std::vector<AFigure*> Chained;
     std::vector<AFigure*> WithParticles;
@@ -150,8 +152,6 @@ void FDestroyComponent::DestroyFiguresNow(const std::vector<FFigureRef>& Figures
     for (const FFigureRef& Ref : Current)
     {
         AFigure* Figure = Ref.Figure;
-        const std::vector<AFigure*>* Exploded =
-            Explosion != nullptr ? &Explosion->InProgressFigures : nullptr;
         if (Exploded != nullptr && IsExplodeFigure(Figure) &&
             std::find(Exploded->begin(), Exploded->end(), Figure) == Exploded->end())
         {

@@ -6,7 +6,6 @@
 #include "game/data/ExplosionComponentData.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
-#include "game/data/GameDataAccess.h"
 #include "game/data/MatchComponentData.h"
 #include "game/data/SoundThemeData.h"
 #include "game/rules/ComboComponent.h"
@@ -15,7 +14,7 @@
 #include "game/rules/Feedback.h"
 #include "game/rules/MatchComponent.h"
 #include "game/rules/ScoreComponent.h"
-#include "game/services/AudioSubsystem.h"
+#include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 
 #include <algorithm>
@@ -102,7 +101,7 @@ void FExplosionComponent::ExplodeSingle(AFigure* Figure, const FExplosionContext
     {
         Score->AddExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(false);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplode());
     InProgressFigures.push_back(Figure);
     Context.Destroy.DestroyFigures(Blast, EDestroyContext::Explode, 0.f, Context.Settings.GetExplodeDelay());
@@ -139,7 +138,7 @@ void FExplosionComponent::ExplodeFull(AFigure* Figure, const FExplosionContext& 
     {
         Score->AddFullExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(true);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeMaxSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplodeAll());
     PlayForceFeedback(Owner.Get(), Context.MatchData.GetForceFeedbackLarge());
     // A full explosion caught while another explosion runs waits, so the two read as one after the other.
@@ -168,7 +167,7 @@ void FExplosionComponent::ExplodeGeneric(AFigure* Figure, const FExplosionContex
     {
         Score->AddExplosionScore(Figure, FiguresToScore(Blast));
     }
-    PlayExplodeSound(false);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetExplodeSound);
     PlayCameraShake(Owner.Get(), Context.MatchData.GetCameraShakeExplode());
     InProgressFigures.push_back(Figure);
     const FIntPoint Centre = *Context.Board.Figures.Find(Figure);
@@ -202,16 +201,6 @@ void FExplosionComponent::ExplodeGeneric(AFigure* Figure, const FExplosionContex
         Done.insert(Done.end(), Figures.begin(), Figures.end());
     }
     ResetCombo();
-}
-
-void FExplosionComponent::PlayExplodeSound(bool bMax) const
-{
-    const USoundThemeData* Sounds = GetSoundThemeData();
-    UAudioSubsystem* Audio = GetAudioSubsystem(Owner.Get());
-    if (Sounds != nullptr && Audio != nullptr)
-    {
-        Audio->PlaySound(bMax ? Sounds->GetExplodeMaxSound() : Sounds->GetExplodeSound());
-    }
 }
 
 void FExplosionComponent::ResetCombo()

@@ -61,7 +61,6 @@ private:
     void ExplodeSingle(AFigure* Figure, const FExplosionContext& Context);
     void ExplodeFull(AFigure* Figure, const FExplosionContext& Context);
     void ExplodeGeneric(AFigure* Figure, const FExplosionContext& Context);
-    void PlayExplodeSound(bool bMax) const;
     // Area explosions use the combo up.
     void ResetCombo();
 };

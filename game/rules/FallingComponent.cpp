@@ -7,10 +7,9 @@
 #include "game/board/ScreenSpace.h"
 #include "game/data/FigureFallingComponentData.h"
 #include "game/data/FigureSetData.h"
-#include "game/data/GameDataAccess.h"
 #include "game/data/SoundThemeData.h"
+#include "game/rules/ThemeSound.h"
 #include "game/rules/TickDelayed.h"
-#include "game/services/AudioSubsystem.h"
 #include "world/Actor.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ void FFallingComponent::Tick(float DeltaSeconds)
         // Every cell is asked who stands on it, and every standing figure about the cells below: the
         // index answers in one step where the figure grid walks its map.
         const FIntPoint Size = Board->GetSize();
-        CellIndex.Build(Size, Figures->Figures);
+        CellIndex.Build(*Board, Figures->Figures);
         // Bottom row first, each row from the right: a figure that starts falling frees its cell for the
         // figure above, which this pass visits later.
         for (int32 Y = Size.Y - 1; Y >= 0; --Y)
@@ -294,12 +293,7 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         return;
     }
     // One landing sound however many figures landed together.
-    const USoundThemeData* Sounds = GetSoundThemeData();
-    UAudioSubsystem* Audio = GetAudioSubsystem(Owner.Get());
-    if (Sounds != nullptr && Audio != nullptr)
-    {
-        Audio->PlaySound(Sounds->GetFigureLandSound());
-    }
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetFigureLandSound);
     const float MinTime = Settings->GetFallingStateMinTime();
     const float MaxTime = Settings->GetFallingStateMaxTime();
     for (AFigure* Figure : LandedThisFrame)

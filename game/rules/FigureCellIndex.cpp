@@ -1,9 +1,17 @@
 #include "game/rules/FigureCellIndex.h"
 
-void FFigureCellIndex::Build(FIntPoint InSize, const FFigureMap& Figures)
+#include "game/board/Grid.h"
+
+#include <algorithm>
+
+void FFigureCellIndex::Build(const FGrid& Board, const FFigureMap& Figures)
 {
-    Size = {std::max(InSize.X, 0), std::max(InSize.Y, 0)};
-    Cells.assign(static_cast<size_t>(Size.X) * static_cast<size_t>(Size.Y), nullptr);
+    // A board grid is built once and then only read, so its rectangle is measured once.
+    if (&Board != MeasuredBoard || Board.GetCells().Num() != MeasuredCells)
+    {
+        Measure(Board);
+    }
+    std::fill(Cells.begin(), Cells.end(), nullptr);
     bBuilt = true;
     for (const auto& [Figure, Cell] : Figures)
     {
@@ -14,13 +22,30 @@ void FFigureCellIndex::Build(FIntPoint InSize, const FFigureMap& Figures)
     }
 }
 
+void FFigureCellIndex::Measure(const FGrid& Board)
+{
+    FIntPoint Min(0, 0);
+    FIntPoint Max(-1, -1);
+    bool bFirst = true;
+    for (const auto& [Cell, Value] : Board.GetCells())
+    {
+        Min = bFirst ? Cell : FIntPoint(std::min(Min.X, Cell.X), std::min(Min.Y, Cell.Y));
+        Max = bFirst ? Cell : FIntPoint(std::max(Max.X, Cell.X), std::max(Max.Y, Cell.Y));
+        bFirst = false;
+    }
+    Origin = Min;
+    Size = {Max.X - Min.X + 1, Max.Y - Min.Y + 1};
+    Cells.assign(static_cast<size_t>(Size.X) * static_cast<size_t>(Size.Y), nullptr);
+    MeasuredBoard = &Board;
+    MeasuredCells = Board.GetCells().Num();
+}
+
 AFigure* FFigureCellIndex::GetFigureAt(FIntPoint Cell, const FFigureMap& Figures) const
 {
     if (!bBuilt)
     {
         return FFigureGrid::GetFigureAt(Cell, Figures);
     }
-    // Figures stand only on the board's cells, which all lie within its size.
     AFigure* const* Found = const_cast<FFigureCellIndex*>(this)->Slot(Cell);
     return Found != nullptr ? *Found : nullptr;
 }
@@ -48,9 +73,10 @@ void FFigureCellIndex::Add(AFigure* Figure, FIntPoint Cell)
 
 AFigure** FFigureCellIndex::Slot(FIntPoint Cell)
 {
-    if (Cell.X < 0 || Cell.Y < 0 || Cell.X >= Size.X || Cell.Y >= Size.Y)
+    const FIntPoint Local(Cell.X - Origin.X, Cell.Y - Origin.Y);
+    if (Local.X < 0 || Local.Y < 0 || Local.X >= Size.X || Local.Y >= Size.Y)
     {
         return nullptr;
     }
-    return &Cells[static_cast<size_t>(Cell.Y) * static_cast<size_t>(Size.X) + static_cast<size_t>(Cell.X)];
+    return &Cells[static_cast<size_t>(Local.Y) * static_cast<size_t>(Size.X) + static_cast<size_t>(Local.X)];
 }

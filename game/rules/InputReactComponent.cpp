@@ -263,9 +263,7 @@ void FInputReactComponent::UpdateDrag()
         bHasDragStart = true;
         return;
     }
-    const float Distance = std::sqrt((Pointer.Y - DragStart.Y) * (Pointer.Y - DragStart.Y) +
-                                     (Pointer.X - DragStart.X) * (Pointer.X - DragStart.X));
-    if (Distance < InputData->GetProcessInputDistance())
+    if ((Pointer - DragStart).Size() < InputData->GetProcessInputDistance())
     {
         return;
     }
@@ -302,7 +300,7 @@ void FInputReactComponent::ProcessInput(AFigure* Figure, std::optional<FVector2D
         // Without a pointer to read the drag has no offset, which reads as no movement.
         FVector2D Pointer = *Start;
         GetCursorViewportPosition(Owner.Get(), Pointer);
-        Direction = DirectionOf({Pointer.X - Start->X, Pointer.Y - Start->Y});
+        Direction = DirectionOf(Pointer - *Start);
     }
     else
     {
@@ -353,7 +351,7 @@ ECommonDirection FInputReactComponent::GetDirectionToCursor(AFigure* Figure) con
     }
     // A figure that cannot be projected stands where the pointer is: no movement.
     const FVector2D OnScreen = GetActorScreenPosition(Figure, Pointer);
-    return DirectionOf({Pointer.X - OnScreen.X, Pointer.Y - OnScreen.Y});
+    return DirectionOf(Pointer - OnScreen);
 }
 
 const std::vector<AFigure*>& FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)

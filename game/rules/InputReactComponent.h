@@ -25,9 +25,10 @@ class FSelectComponent;
 class FSwapComponent;
 class UInputReactComponentData;
 
-// Turns the pointer into moves: a press selects a figure, sets off an explode figure or spends a selected
-// booster; leaving the selected figure (or dragging far enough) tries a swap toward the pointer; a release
-// drops the selection. Nothing calls it but its own bindings and the ticker, so it has no registry slot.
+// Turns the pointer into moves: a press selects a figure or sets off an explode figure (a selected booster,
+// spent by a press, comes with the boosters); leaving the selected figure (or dragging far enough) tries a
+// swap toward the pointer; a release drops the selection. Nothing calls it but its own bindings and the
+// ticker, so it has no registry slot.
 class FInputReactComponent final : public FFlowComponent
 {
 public:

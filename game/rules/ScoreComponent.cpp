@@ -74,10 +74,12 @@ void FScoreComponent::OnMatch(const std::vector<AFigure*>& Figures, int32 Combo)
         return;
     }
     const int64 Count = static_cast<int64>(Figures.size());
-    const int64 PerFigure = Count > MatchSettings->GetMatchValue() ? Settings->GetScoreForBetterMatch()
-                                                                   : Settings->GetScoreForStandartMatch();
-    const int64 Points = Count * (PerFigure + static_cast<int64>(Combo) * Settings->GetScoreForComboMatch());
-    AddScore(Saturate(Points), Combo > 0 ? EScoreChangeContext::Combo : EScoreChangeContext::Default,
+    const int64 Base = Count > MatchSettings->GetMatchValue() ? Settings->GetScoreForBetterMatch()
+                                                              : Settings->GetScoreForStandartMatch();
+    // Each figure's points stop at the int32 range first, so that the product cannot leave 64 bits.
+    const int32 PerFigure = Saturate(Base + static_cast<int64>(Combo) * Settings->GetScoreForComboMatch());
+    AddScore(Saturate(Count * PerFigure),
+             Combo > 0 ? EScoreChangeContext::Combo : EScoreChangeContext::Default,
              ScreenPositionOf(Figures.front()));
 }
 

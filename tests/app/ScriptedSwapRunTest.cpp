@@ -188,3 +188,27 @@ TEST(ScriptedSwapRun, TheBestScoreIsKeptInTheSaveSlot)
     EXPECT_EQ(Next["score"]["current"], 0);
     EXPECT_EQ(Next["score"]["best"], Played["score"]["current"]);
 }
+
+// A figure held under the pointer is the selection the state names, by its cell.
+TEST(ScriptedSwapRun, TheStateNamesTheFigureHeldUnderThePointer)
+{
+    const FTempFolder Folder;
+    const FScopedSaveFolder Saves;
+    const FJson Start = FJson::parse(RunState(Folder, "start", 2), nullptr, false);
+    ASSERT_TRUE(Start["board"].is_object()) << Start.dump();
+    const FJson* Held = nullptr;
+    for (const FJson& Cell : Start["board"]["cells"])
+    {
+        if (Cell["cell"] == FJson({2, 3}))
+        {
+            Held = &Cell;
+        }
+    }
+    ASSERT_TRUE(Held != nullptr && !(*Held)["figure"].is_null());
+    const auto [X, Y] = Centre((*Held)["figure"]);
+    const FJson State = FJson::parse(
+        RunState(Folder, "held", 14, Format("10 mousemove {} {}\n11 mousedown {} {}\n", X, Y, X, Y)), nullptr,
+        false);
+    EXPECT_EQ(State["selected"], FJson({2, 3})) << State.dump();
+    EXPECT_EQ(State["busy"], false);
+}

@@ -3,9 +3,11 @@
 #include "core/Math.h"
 #include "fx/FXSystemAsset.h"
 #include "fx/FXSystemComponent.h"
+#include "game/rules/BoardIdle.h"
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/FallingComponent.h"
 #include "game/rules/SelectComponent.h"
+#include "game/rules/SwapComponent.h"
 #include "game/support/BoardFixture.h"
 #include "world/BoxComponent.h"
 
@@ -43,10 +45,6 @@ protected:
     }
 
     FDestroyComponent& Destroy() const { return *Flow().DestroyComponent; }
-    static const std::vector<std::string>& EffectsOf(AFigure* Figure)
-    {
-        return static_cast<ARecordingFigure*>(Figure)->Effects;
-    }
     // The particle systems spawned so far, by asset name.
     std::vector<std::string> ParticleNames() const
     {
@@ -118,7 +116,12 @@ TEST_F(DestroyComponentTest, ADelayedRequestMarksItsFiguresAndStartsWhenTheDelay
 {
     StartFlow(Board);
     AFigure* Figure = FigureAt({3, 0});
+    FSelectComponent& Select = *Flow().SelectComponent;
+    Select.Select(FigureAt({0, 0}));
     Destroy().DestroyFigures({Figure}, EDestroyContext::Explode, 0.25f, 0.05f);
+    EXPECT_TRUE(Select.HasSelection()) << "a request without the selected figure leaves it selected";
+    Destroy().DestroyFigures({FigureAt({0, 0})}, EDestroyContext::Explode, 0.25f, 0.05f);
+    EXPECT_FALSE(Select.HasSelection()) << "deselected when asked, not when the delay has passed";
     EXPECT_TRUE(Figure->GetPreDestroying());
     EXPECT_FALSE(Figure->GetDestroying());
     EXPECT_TRUE(EffectsOf(Figure).empty());
@@ -131,8 +134,8 @@ TEST_F(DestroyComponentTest, ADelayedRequestMarksItsFiguresAndStartsWhenTheDelay
     EXPECT_TRUE(Destroy().DelayedDestroyGroups.empty());
     EXPECT_FALSE(Figure->GetPreDestroying());
     EXPECT_TRUE(Figure->GetDestroying());
-    EXPECT_EQ(ParticleNames(), std::vector<std::string>{"P_Explode"});
-    ASSERT_EQ(Destroy().DestroyGroups.size(), 1u);
+    EXPECT_EQ(ParticleNames(), (std::vector<std::string>{"P_Explode", "P_Explode"}));
+    ASSERT_EQ(Destroy().DestroyGroups.size(), 2u);
     EXPECT_EQ(Destroy().DestroyGroups[0].TotalTime, 0.2f);
     EXPECT_EQ(Destroy().DestroyGroups[0].Timer, 0.2f - FrameStep) << "lowered in the frame it was made";
 }
@@ -238,4 +241,19 @@ TEST_F(DestroyComponentTest, PoolingClearsWhatTheRulesStillHoldOfTheFigure)
     ASSERT_EQ(Falling.FallenStateQueue.size(), 1u);
     EXPECT_EQ(Falling.FallenStateQueue[0].Figure, FigureAt({0, 0}));
     EXPECT_FALSE(Flow().SelectComponent->HasSelection());
+}
+
+// The whole way of a match through the real flow: the swap ends, the run is destroyed, the figures above
+// fall into its cells and the top row is refilled, until the board stands still and full again.
+TEST_F(DestroyComponentTest, ASwapThatMatchesEndsOnAFullBoardThatStandsStill)
+{
+    StartFlow({"GRBY", "RGRR"});
+    Flow().SwapComponent->StartSwap(FigureAt({1, 0}), FigureAt({1, 1}));
+    Step(16);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"GGBY", "RRRR"}));
+    EXPECT_EQ(ParticleNames(), std::vector<std::string>(4, "P_Destroy"));
+    Step(64);
+    EXPECT_TRUE(IsBoardIdle(Flow().SwapComponent.get(), &Destroy(), Flow().FallingComponent.get()));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"PPPP", "GGBY"}));
+    EXPECT_EQ(Figures->Pool.size(), 0u) << "the refill took the four pooled actors back";
 }

@@ -3,6 +3,7 @@
 #include "core/Math.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/DestroyComponent.h"
+#include "game/rules/ScoreComponent.h"
 #include "game/support/BoardFixture.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ protected:
     }
 
     // Starts the flow on a board with the explode figure in the middle, the combo copy taken as a press
-    // takes it, and the combo countdown spent, so that a reset shows.
+    // takes it, and the combo counters away from where a reset puts them.
     void StartWithCombo(int32 Combo, const std::string& FlowData = "/Game/Data/DA_Flow",
                         const std::vector<std::string>& Rows = Board)
     {
@@ -57,6 +58,8 @@ protected:
         Flow().ExplosionComponent->AccumulatedComboCopy = Combo;
         Flow().ExplosionComponent->MaxComboCopy = 5;
         Flow().ComboComponent->ComboCountdown = 0;
+        Flow().ComboComponent->CurrentCombo = 1;
+        Flow().ComboComponent->AccumulatedCombo = Combo;
         SoundsAtStart = Sounds().size();
     }
     FExplosionComponent& Explosion() const { return *Flow().ExplosionComponent; }
@@ -124,7 +127,9 @@ TEST_F(ExplosionComponentTest, WithoutAComboTheFigureExplodesAloneAndLeavesTheCo
     const FRecord Alone{{Centre}, DestroyTime + ExplodeDelay, ExplodeDelay};
     ExpectRecords(Read(Destroy().DestroyGroups), {Alone, Alone}, "pressed twice");
     EXPECT_FALSE(FigureAt({1, 2})->GetDestroying());
+    EXPECT_EQ(Flow().ScoreComponent->CurrentScore, 100) << "the second explosion finds its figure destroying";
     EXPECT_EQ(Flow().ComboComponent->ComboCountdown, 0);
+    EXPECT_EQ(Flow().ComboComponent->CurrentCombo, 1);
 
     Step(11);
     EXPECT_TRUE(Figures->IsOnBoard(Bomb)) << "0.2 s is twelve frames and a part";
@@ -145,6 +150,7 @@ TEST_F(ExplosionComponentTest, BelowTheMaximumTheRingsGoOneAfterTheOther)
         const char* Name;
         const char* FlowData;
         int32 Combo;
+        int32 Score;
         std::vector<FRecord> Running;
         std::vector<FRecord> Waiting;
     };
@@ -157,21 +163,25 @@ TEST_F(ExplosionComponentTest, BelowTheMaximumTheRingsGoOneAfterTheOther)
         {"a combo without an entry: radius 1, by cross",
          "/Game/Data/DA_Flow",
          4,
+         500,
          {{{Centre}, DestroyTime + RingDelay + ExplodeDelay, RingDelay + ExplodeDelay}},
          {{Ring1Cross, RingDelay, ExplodeDelay}}},
         {"radius 2 from the map, waiting for the outer ring",
          "/Game/Data/DA_FlowRadius2",
          3,
+         900,
          {{{Centre}, DestroyTime + 2 * RingDelay + ExplodeDelay, 2 * RingDelay + ExplodeDelay}},
          {{Ring1Cross, RingDelay, RingDelay + ExplodeDelay}, {Ring2Cross, 2 * RingDelay, ExplodeDelay}}},
         {"radius 2 by square, each ring on its own",
          "/Game/Data/DA_FlowSquareNoWait",
          2,
+         2500,
          {{{Centre}, DestroyTime + 2 * RingDelay + ExplodeDelay, 2 * RingDelay + ExplodeDelay}},
          {{Ring1Square, RingDelay, ExplodeDelay}, {Ring2Square, 2 * RingDelay, ExplodeDelay}}},
         {"radius 0 from the map: the figure alone",
          "/Game/Data/DA_FlowRadius0",
          1,
+         100,
          {{{Centre}, DestroyTime + ExplodeDelay, ExplodeDelay}},
          {}},
     };
@@ -185,7 +195,11 @@ TEST_F(ExplosionComponentTest, BelowTheMaximumTheRingsGoOneAfterTheOther)
         ExpectRecords(Read(Destroy().DelayedDestroyGroups), Case.Waiting, Case.Name);
         EXPECT_EQ(Played("ExplodeSound"), 1) << Case.Name;
         EXPECT_EQ(Shakes(), std::vector<std::string>{"CameraShakeExplode"}) << Case.Name;
+        EXPECT_EQ(Flow().ScoreComponent->CurrentScore, Case.Score)
+            << Case.Name << ": every figure within reach";
         EXPECT_EQ(Flow().ComboComponent->ComboCountdown, 1) << Case.Name << ": the combo is used up";
+        EXPECT_EQ(Flow().ComboComponent->CurrentCombo, 0) << Case.Name;
+        EXPECT_EQ(Flow().ComboComponent->AccumulatedCombo, 0) << Case.Name;
         EXPECT_EQ(Explosion().AccumulatedComboCopy, Case.Combo) << Case.Name << ": the copy stays";
     }
 }
@@ -243,7 +257,10 @@ TEST_F(ExplosionComponentTest, AtTheMaximumTheShapeOfTheDataGoesAtOnce)
         EXPECT_EQ(Played("ExplodeMaxSound"), 1) << Case.FlowData;
         EXPECT_EQ(Shakes(), std::vector<std::string>{"CameraShakeExplodeAll"}) << Case.FlowData;
         EXPECT_EQ(Rumbles(), std::vector<std::string>{"ForceFeedbackLarge"}) << Case.FlowData;
+        EXPECT_EQ(Flow().ScoreComponent->CurrentScore, static_cast<int32>(Case.Figures) * 100)
+            << Case.FlowData;
         EXPECT_EQ(Flow().ComboComponent->ComboCountdown, 1) << Case.FlowData;
+        EXPECT_EQ(Flow().ComboComponent->AccumulatedCombo, 0) << Case.FlowData;
     }
 }
 

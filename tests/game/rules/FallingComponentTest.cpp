@@ -13,10 +13,6 @@ protected:
     void WriteContent() override { WriteInertRefills(); }
 
     FFallingComponent& Falling() const { return *Flow().FallingComponent; }
-    static const std::vector<std::string>& EffectsOf(AFigure* Figure)
-    {
-        return static_cast<ARecordingFigure*>(Figure)->Effects;
-    }
     int32 LandSounds() const
     {
         const std::vector<std::string> Played = Sounds();

@@ -22,7 +22,7 @@ protected:
     {
         WriteFlowData("DA_FlowWithoutMatch", {{"MatchData", ""}});
         Content.Write("Data/DA_ScoreHuge.json", R"({"Class": "/Script/Vantor.ScoreComponentData",
-            "Properties": {"ScoreForExplosion": 2147483647}})");
+            "Properties": {"ScoreForExplosion": 2147483647, "ScoreForComboMatch": 2147483647}})");
         WriteFlowData("DA_FlowScoringHuge", {{"ScoreData", "/Game/Data/DA_ScoreHuge"}});
     }
 
@@ -153,14 +153,29 @@ TEST_F(ScoreComponentTest, EveryScoreFromTheBestOnIsANewBestAndNothingIsNoChange
 
 TEST_F(ScoreComponentTest, TheScoreStopsAtTheLargestItHolds)
 {
-    StartFlow(Board, "/Game/Data/DA_FlowScoringHuge");
-    Score().AddExplosionScore(FigureAt({0, 0}), Row(5));
-    EXPECT_EQ(Score().CurrentScore, std::numeric_limits<int32>::max());
-    Score().AddScore(1, EScoreChangeContext::Default);
-    Score().OnMatch(Row(6), 100000000);
-    EXPECT_EQ(Score().CurrentScore, std::numeric_limits<int32>::max());
-    EXPECT_EQ(SavedBest(), std::numeric_limits<int32>::max());
-    EXPECT_EQ(Score().GetScoreResult(), 1);
+    constexpr int32 Largest = std::numeric_limits<int32>::max();
+    const std::function<void(FScoreComponent&)> Cases[] = {
+        [this](FScoreComponent& S) {
+            S.AddExplosionScore(FigureAt({0, 0}), Row(5));
+        },
+        [this](FScoreComponent& S) { S.OnMatch(Row(6), Largest); },
+        [](FScoreComponent& S)
+        {
+            S.AddScore(Largest - 1, EScoreChangeContext::Booster);
+            S.AddScore(2, EScoreChangeContext::Booster);
+        },
+    };
+    for (const auto& Earn : Cases)
+    {
+        MatchFlow.reset();
+        StartFlow(Board, "/Game/Data/DA_FlowScoringHuge");
+        Score().BestScore = 0;
+        Earn(Score());
+        EXPECT_EQ(Score().CurrentScore, Largest);
+        Score().AddScore(1, EScoreChangeContext::Default);
+        EXPECT_EQ(Score().CurrentScore, Largest) << "it stays there";
+        EXPECT_EQ(SavedBest(), Largest);
+    }
 }
 
 TEST_F(ScoreComponentTest, TheMedalComesFromTheThresholdsIncluded)
