@@ -5,19 +5,27 @@
 JOBS := $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build-default build-asan play test asan format clean
+.PHONY: deps deps-clang build-default build-asan build-clang play test asan clang format clean
 
 deps:
 	@bash tools/install-deps.sh
 
+deps-clang:
+	@bash tools/install-deps.sh clang-14
+
 build/%/build.ninja: | deps
 	cmake --preset $*
+
+build/clang/build.ninja: | deps-clang
 
 build-default: deps build/default/build.ninja
 	cmake --build build/default --parallel $(JOBS)
 
 build-asan: deps build/asan/build.ninja
 	cmake --build build/asan --parallel $(JOBS)
+
+build-clang: deps-clang build/clang/build.ninja
+	cmake --build build/clang --parallel $(JOBS)
 
 play: build-default
 	build/default/pellmar $(ARGS)
@@ -27,6 +35,9 @@ test: build-default
 
 asan: build-asan
 	ctest --preset asan
+
+clang: build-clang
+	ctest --preset clang
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 -r clang-format -i

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 
 // The figure class of the game's content: it gives the figure's effect events their look.
 class ABP_Figure : public AFigure

@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev zlib1g-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+    # Further packages a make target needs only for itself (clang-14 for `make clang`).
+    "$@"
 )
 
 # One query for all of them; a package dpkg has never heard of prints nothing and counts as missing.

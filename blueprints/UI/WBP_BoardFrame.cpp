@@ -2,7 +2,7 @@
 
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "ui/ViewportWidgets.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"

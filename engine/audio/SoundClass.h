@@ -8,8 +8,6 @@ class USoundClass : public UObject
 {
     DECLARE_CLASS(USoundClass, UObject)
 public:
-    USoundClass* GetParentClass() const { return ParentClass; }
-
 private:
     USoundClass* ParentClass = nullptr;
 };

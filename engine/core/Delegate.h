@@ -22,7 +22,6 @@ public:
     {
         TDelegateBinding Binding;
         Binding.Call = [Object, Method](Args... Values) { (Object->*Method)(Values...); };
-        Binding.Identity = Object;
         return Binding;
     }
     template <class C> static TDelegateBinding UObject(C* Object, void (C::*Method)(Args...))
@@ -35,7 +34,6 @@ public:
     {
         TDelegateBinding Binding = Lambda(std::forward<F>(Function));
         Binding.LifetimeObject = Object;
-        Binding.Identity = Object;
         return Binding;
     }
     template <class C> static TDelegateBinding SP(const std::shared_ptr<C>& Owner, void (C::*Method)(Args...))
@@ -66,8 +64,6 @@ public:
         Call(Values...);
         return true;
     }
-    // The object a raw, object or weak-lambda binding names; used to remove every binding of one object.
-    const void* GetIdentity() const { return Identity; }
     void Unbind() { *this = TDelegateBinding(); }
 
 private:
@@ -75,7 +71,6 @@ private:
     TWeakObjectPtr<::UObject> LifetimeObject;
     std::weak_ptr<const void> LifetimeOwner;
     bool bHasLifetimeOwner = false;
-    const void* Identity = nullptr;
 };
 
 // A single-cast delegate: timers, timeline callbacks.
@@ -86,10 +81,6 @@ public:
     template <class F> static TDelegate CreateLambda(F&& Function)
     {
         return TDelegate(TDelegateBinding<Args...>::Lambda(std::forward<F>(Function)));
-    }
-    template <class F> static TDelegate CreateWeakLambda(const UObject* Object, F&& Function)
-    {
-        return TDelegate(TDelegateBinding<Args...>::WeakLambda(Object, std::forward<F>(Function)));
     }
     template <class C> static TDelegate CreateUObject(C* Object, void (C::*Method)(Args...))
     {

@@ -20,15 +20,11 @@ struct FMath
     static float FRand() { return static_cast<float>(Rand() & 0x7FFF) / 32767.f; }
     static float FRandRange(float Min, float Max) { return Min + (Max - Min) * FRand(); }
 
-    template <class T> static constexpr T Clamp(T V, T Lo, T Hi) { return V < Lo ? Lo : (V > Hi ? Hi : V); }
     template <class T> static constexpr T Abs(T V) { return V < T(0) ? -V : V; }
     template <class T> static constexpr T Min(T A, T B) { return A < B ? A : B; }
     template <class T> static constexpr T Max(T A, T B) { return A < B ? B : A; }
     static int32 TruncToInt(float V) { return static_cast<int32>(V); }
     static int32 RoundToInt(float V) { return static_cast<int32>(std::floor(V + 0.5f)); }
-    static int32 FloorToInt(float V) { return static_cast<int32>(std::floor(V)); }
-    static bool IsNearlyEqual(float A, float B, float Tolerance = 1e-6f) { return Abs(A - B) <= Tolerance; }
-    static bool IsNearlyZero(float V, float Tolerance = 1e-6f) { return Abs(V) <= Tolerance; }
 };
 
 // Replaces FMath::Rand's source while it lives (tests script the random draws with it).

@@ -59,18 +59,6 @@ public:
         return false;
     }
 
-    // Removes every binding made with Object (raw, object and weak-lambda bindings).
-    void RemoveAll(const void* Object)
-    {
-        for (FEntry& Entry : Entries)
-        {
-            if (!Entry.bRemoved && Entry.Binding.GetIdentity() == Object)
-            {
-                Retire(Entry);
-            }
-        }
-    }
-
     void Clear()
     {
         for (FEntry& Entry : Entries)

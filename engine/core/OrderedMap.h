@@ -46,15 +46,6 @@ public:
         return Slots[Slot]->Value;
     }
 
-    V& FindOrAdd(const K& Key)
-    {
-        if (V* Existing = Find(Key))
-        {
-            return *Existing;
-        }
-        return Add(Key, V{});
-    }
-
     V* Find(const K& Key)
     {
         auto Found = Index.find(Key);

@@ -28,7 +28,6 @@ public:
     FPropertyReadContext(std::string Source, EPropertyTarget Target, bool bValidateOnly);
     virtual ~FPropertyReadContext() = default;
 
-    const std::string& GetSource() const { return Source; }
     EPropertyTarget GetTarget() const { return Target; }
     bool IsValidateOnly() const { return bValidateOnly; }
 

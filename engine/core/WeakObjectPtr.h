@@ -52,8 +52,3 @@ private:
     int32 Index = INDEX_NONE;
     int32 Serial = 0;
 };
-
-template <class T> TWeakObjectPtr<T> MakeWeakObjectPtr(T* Object)
-{
-    return TWeakObjectPtr<T>(Object);
-}

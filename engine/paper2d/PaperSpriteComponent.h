@@ -11,7 +11,6 @@ class UPaperSpriteComponent : public UPrimitiveComponent
 public:
     UTexture2D* GetSpriteTexture() const;
     const FLinearColor& GetSpriteColor() const { return SpriteColor; }
-    void SetSpriteColor(const FLinearColor& Color) { SpriteColor = Color; }
     FBox CalcLocalBounds() const override;
 
 private:

@@ -16,9 +16,6 @@ class UPaperTileMap : public UObject
     DECLARE_CLASS(UPaperTileMap, UObject)
 public:
     int32 GetMapWidth() const { return MapWidth; }
-    int32 GetMapHeight() const { return MapHeight; }
-    int32 GetTileWidth() const { return TileWidth; }
-    int32 GetTileHeight() const { return TileHeight; }
     // In the editor's order, bottom layer first.
     const std::vector<UPaperTileLayer*>& GetTileLayers() const { return TileLayers; }
 

@@ -31,7 +31,6 @@ public:
 
     UTexture2D* GetTileSheetTexture() const { return Texture; }
     FIntPoint GetTileSize() const { return Layout.TileSize; }
-    int32 GetTileCount() const { return Layout.TileCount; }
     // The tile's user data; none for a tile without it or an index outside the set.
     FName GetTileUserData(int32 TileIndex) const;
     // The tile's top-left pixel in the texture; false for an index outside the set.

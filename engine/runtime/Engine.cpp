@@ -81,10 +81,10 @@ bool FEngine::Start()
 
     UClass* GameInstanceClass =
         ClassSetting("GameInstanceClass", UGameInstance::StaticClass(), UGameInstance::StaticClass());
-    UClass* GameModeClass =
+    UClass* DefaultGameModeClass =
         ClassSetting("GlobalDefaultGameMode", AGameModeBase::StaticClass(), AGameModeBase::StaticClass());
     const std::string* DefaultMap = Config->GetString("Engine", MapsSection, "GameDefaultMap");
-    if (GameInstanceClass == nullptr || GameModeClass == nullptr)
+    if (GameInstanceClass == nullptr || DefaultGameModeClass == nullptr)
     {
         return false;
     }
@@ -99,7 +99,7 @@ bool FEngine::Start()
     // Start of play already projects onto the screen, so the viewport has its size before the level.
     GameInstance->GetGameViewportClient()->SetViewportSize(Backend->GetViewportSize());
     LogDisplay("Engine", "started game instance {}", GameInstanceClass->GetName());
-    return StartLevel(*DefaultMap, GameModeClass);
+    return StartLevel(*DefaultMap, DefaultGameModeClass);
 }
 
 bool FEngine::StartLevel(const std::string& InMapPath, UClass* InGameModeClass)

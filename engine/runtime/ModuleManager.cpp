@@ -51,28 +51,6 @@ bool FModuleManager::IsModuleRegistered(const std::string& Name) const
                        [&](const FEntry& Entry) { return Entry.Name == Name; });
 }
 
-IModuleInterface* FModuleManager::GetModule(const std::string& Name) const
-{
-    for (const FEntry& Entry : Entries)
-    {
-        if (Entry.Name == Name)
-        {
-            return Entry.Module.get();
-        }
-    }
-    return nullptr;
-}
-
-std::vector<std::string> FModuleManager::GetModuleNames() const
-{
-    std::vector<std::string> Names;
-    for (const FEntry& Entry : Entries)
-    {
-        Names.push_back(Entry.Name);
-    }
-    return Names;
-}
-
 namespace
 {
 std::string& ProjectName()

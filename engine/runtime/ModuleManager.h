@@ -14,7 +14,6 @@ public:
     virtual void StartupModule() {}
     virtual void ShutdownModule() {}
     virtual bool IsGameModule() const { return false; }
-    virtual bool SupportsDynamicReloading() const { return true; }
     virtual bool SupportsAutomaticShutdown() const { return true; }
 };
 
@@ -37,9 +36,6 @@ public:
     void ShutdownModules();
 
     bool IsModuleRegistered(const std::string& Name) const;
-    // Null until StartupModules has made it.
-    IModuleInterface* GetModule(const std::string& Name) const;
-    std::vector<std::string> GetModuleNames() const;
 
 private:
     struct FEntry

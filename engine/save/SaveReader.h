@@ -22,7 +22,6 @@ public:
     bool ReadCount(uint32& Count, size_t MinBytesEach, uint32 MaxCount);
 
     size_t Remaining() const { return Bytes.size() - Position; }
-    size_t GetPosition() const { return Position; }
     bool Fail(std::string Message);
     bool HasFailed() const { return !Error.empty(); }
     const std::string& GetError() const { return Error; }

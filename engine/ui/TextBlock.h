@@ -20,7 +20,6 @@ public:
     void SetText(std::string InText) { Text = std::move(InText); }
     const std::string& GetText() const { return Text; }
     void SetFontSize(float InSize) { FontSize = InSize; }
-    float GetFontSize() const { return FontSize; }
     void SetColorAndOpacity(const FLinearColor& InColor) { Color = InColor; }
     const FLinearColor& GetColorAndOpacity() const { return Color; }
     void SetJustification(ETextJustify InJustify) { Justify = InJustify; }

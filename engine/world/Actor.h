@@ -98,8 +98,6 @@ public:
     // The base ends play of the components that began; overrides call it.
     virtual void EndPlay(EEndPlayReason::Type Reason);
     bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
-    // Whether FinishSpawning has run.
-    bool IsActorInitialized() const { return bActorInitialized; }
 
     // The end of spawning, run by SpawnActor unless it was deferred: moves the actor to Transform, runs
     // its construction, and begins its play when the world already plays. Runs once.

@@ -211,8 +211,10 @@ bool CheckLevel(const FJson& Level, std::vector<FActorEntry>& Actors, FLevelRead
             Context.Error("an actor needs a \"Name\" and a \"Class\"");
             continue;
         }
-        for (const auto& [Key, Value] : Json.items())
+        for (const auto& Item : Json.items())
         {
+            // A name, not a structured binding: clang 14 cannot capture a binding in a lambda.
+            const std::string& Key = Item.key();
             static const char* Known[] = {"Name",  "Class",      "Location",  "Rotation",
                                           "Scale", "Properties", "Components"};
             if (std::find_if(std::begin(Known), std::end(Known), [&](const char* K) { return Key == K; }) ==

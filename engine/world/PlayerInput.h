@@ -16,10 +16,6 @@ class UPlayerInput : public UObject
 public:
     // Takes the mappings of the current configuration's input settings.
     void InitializeActionMappings();
-    void SetActionMappings(std::vector<FInputActionKeyMapping> Mappings)
-    {
-        ActionMappings = std::move(Mappings);
-    }
     const std::vector<FInputActionKeyMapping>& GetActionMappings() const { return ActionMappings; }
 
     // A key event, kept until the next ProcessInputStack.

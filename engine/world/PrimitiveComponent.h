@@ -21,7 +21,6 @@ public:
 
     // Material slots set on this component. A slot holds its material weakly: a material that is gone
     // reads as none.
-    virtual int32 GetNumMaterials() const { return static_cast<int32>(Materials.size()); }
     virtual UMaterialInterface* GetMaterial(int32 Index) const;
     // Grows the slots up to Index; a negative index is refused.
     virtual void SetMaterial(int32 Index, UMaterialInterface* Material);
@@ -41,7 +40,6 @@ public:
     // switch is changed afterwards: a "NoCollision" primitive is never hit by the pointer, whatever its
     // switch. An unknown profile is recorded, with a message, and leaves the switch as it is.
     void SetCollisionProfileName(FName ProfileName, bool bUpdateOverlaps = true);
-    FName GetCollisionProfileName() const { return CollisionProfileName; }
     void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
     ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
     bool IsCollisionEnabled() const { return CollisionEnabled != ECollisionEnabled::NoCollision; }
@@ -57,7 +55,6 @@ public:
     {
         bGenerateOverlapEvents = bInGenerateOverlapEvents;
     }
-    bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
 
     ECanBeCharacterBase CanCharacterStepUpOn = ECB_Yes;
 

@@ -27,8 +27,6 @@ public:
     const std::vector<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 
     const FVector& GetRelativeLocation() const { return RelativeLocation; }
-    const FRotator& GetRelativeRotation() const { return RelativeRotation; }
-    const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
     FTransform GetRelativeTransform() const { return {RelativeRotation, RelativeLocation, RelativeScale3D}; }
     void SetRelativeLocation(const FVector& NewLocation);
     void SetRelativeRotation(const FRotator& NewRotation);

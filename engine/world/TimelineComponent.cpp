@@ -68,12 +68,6 @@ void UTimelineComponent::Reverse()
     TheTimeline.bPlaying = true;
 }
 
-void UTimelineComponent::ReverseFromEnd()
-{
-    TheTimeline.Position = TheTimeline.Length;
-    Reverse();
-}
-
 void UTimelineComponent::Stop()
 {
     TheTimeline.bPlaying = false;

@@ -51,18 +51,14 @@ public:
     void Play();
     void PlayFromStart();
     void Reverse();
-    void ReverseFromEnd();
     // Halts where it is; the finished function is not called.
     void Stop();
     bool IsPlaying() const { return TheTimeline.bPlaying; }
-    bool IsReversing() const { return TheTimeline.bReversePlayback; }
 
     float GetPlaybackPosition() const { return TheTimeline.Position; }
     // Clamped to the timeline; playing or not, no function is called.
     void SetPlaybackPosition(float NewPosition);
-    float GetTimelineLength() const { return TheTimeline.Length; }
     void SetTimelineLength(float NewLength);
-    void SetPlayRate(float NewRate) { TheTimeline.PlayRate = NewRate; }
     void SetLooping(bool bNewLooping) { TheTimeline.bLooping = bNewLooping; }
     void SetTimelineFinishedFunc(const FOnTimelineEvent& Event) { TheTimeline.TimelineFinishedFunc = Event; }
 

@@ -104,7 +104,6 @@ void UWorld::BeginPlay()
 
 void UWorld::Tick(float InDeltaSeconds)
 {
-    DeltaSeconds = InDeltaSeconds;
     RealTimeSeconds += InDeltaSeconds;
     if (!bPaused)
     {

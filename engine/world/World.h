@@ -82,7 +82,6 @@ public:
     // Game time: stops while paused.
     double GetTimeSeconds() const { return TimeSeconds; }
     double GetRealTimeSeconds() const { return RealTimeSeconds; }
-    float GetDeltaSeconds() const { return DeltaSeconds; }
 
     FTimerManager& GetTimerManager() { return TimerManager; }
 
@@ -115,7 +114,6 @@ private:
     FSubsystemCollectionBase Subsystems;
     double TimeSeconds = 0.0;
     double RealTimeSeconds = 0.0;
-    float DeltaSeconds = 0.f;
     bool bBegunPlay = false;
     bool bPaused = false;
     bool bCleanedUp = false;

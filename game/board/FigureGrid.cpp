@@ -1,15 +1,13 @@
 #include "game/board/FigureGrid.h"
 
 #include "core/Log.h"
-#include "game/board/Figure.h"
 #include "game/board/Grid.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
 #include "game/data/MatchComponentData.h"
 #include "game/data/SceneHelpers.h"
-#include "game/framework/Game.h"
-#include "game/services/DebugSubsystem.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -20,18 +18,12 @@ namespace
 constexpr int32 MaxDrawsPerCell = 32;
 } // namespace
 
-FFigureGrid::FFigureGrid(UFigureSetData* InFigureSetData, AGame* InOwner)
+FFigureGrid::FFigureGrid(UFigureSetData* InFigureSetData, AActor* InOwner)
     : FigureSetData(InFigureSetData), Owner(InOwner)
 {
 }
 
-FFigureGrid::~FFigureGrid()
-{
-    if (UDebugSubsystem* Debug = DebugSubsystem.Get(); Debug != nullptr && DebugGridHandle.IsValid())
-    {
-        Debug->OnDebugGridChanged.Remove(DebugGridHandle);
-    }
-}
+FFigureGrid::~FFigureGrid() = default;
 
 AFigure* FFigureGrid::GetFigureAt(FIntPoint Cell, const FFigureMap& Map)
 {
@@ -131,9 +123,9 @@ std::vector<AFigure*> FFigureGrid::GetFiguresInCrossAround(AFigure* Figure, int3
 
 AFigure* FFigureGrid::SpawnFigure(UFigureData* Kind, FIntPoint Cell, const FVector& Location)
 {
-    AGame* Game = Owner.Get();
+    AActor* Context = Owner.Get();
     UClass* FigureClass = Kind != nullptr ? Kind->GetFigureClass().Get() : nullptr;
-    if (Game == nullptr || FigureClass == nullptr || !FigureClass->IsChildOf(AFigure::StaticClass()))
+    if (Context == nullptr || FigureClass == nullptr || !FigureClass->IsChildOf(AFigure::StaticClass()))
     {
         return nullptr;
     }
@@ -149,8 +141,8 @@ AFigure* FFigureGrid::SpawnFigure(UFigureData* Kind, FIntPoint Cell, const FVect
     else
     {
         FActorSpawnParameters Parameters;
-        Parameters.Owner = Game;
-        Figure = Game->GetWorld()->SpawnActor<AFigure>(FigureClass, FTransform(Location), Parameters);
+        Parameters.Owner = Context;
+        Figure = Context->GetWorld()->SpawnActor<AFigure>(FigureClass, FTransform(Location), Parameters);
         if (Figure == nullptr)
         {
             return nullptr;
@@ -171,6 +163,14 @@ void FFigureGrid::ReturnToPool(AFigure* Figure)
     }
     Figure->OnEnterPool();
     Pool.push_back(Figure);
+}
+
+void FFigureGrid::SetDebugEffectOnFigures(bool bEnabled)
+{
+    for (const auto& [Figure, Cell] : Figures)
+    {
+        Figure->EnableDebugEffect(bEnabled, Cell);
+    }
 }
 
 UFigureData* FFigureGrid::DrawKindWithoutRun(FIntPoint Cell, int32 MatchValue) const

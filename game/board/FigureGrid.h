@@ -8,13 +8,12 @@
 
 #include <vector>
 
+class AActor;
 class AFigure;
-class AGame;
 class FGrid;
 class UFigureData;
 class UFigureSetData;
 class UFlowData_Match;
-class UDebugSubsystem;
 
 using FFigureMap = TOrderedMap<AFigure*, FIntPoint>;
 
@@ -24,7 +23,8 @@ using FFigureMap = TOrderedMap<AFigure*, FIntPoint>;
 class FFigureGrid
 {
 public:
-    FFigureGrid(UFigureSetData* FigureSetData, AGame* Owner);
+    // Owner is the world context the figures are spawned in and owned by.
+    FFigureGrid(UFigureSetData* FigureSetData, AActor* Owner);
     // Unbinds the figures' debug effect from the debug grid's switch.
     ~FFigureGrid();
     FFigureGrid(const FFigureGrid&) = delete;
@@ -45,17 +45,20 @@ public:
     // Takes a figure off the board into the pool; the caller has already hidden it and cleared its state.
     void ReturnToPool(AFigure* Figure);
 
+    // Shows (or hides) every board figure's debug effect with its cell, in the board's order.
+    void SetDebugEffectOnFigures(bool bEnabled);
+
     // Fills every free cell of the board with a kind drawn by weight that makes no run of MatchValue.
     static void FillInitial(const FGrid* Grid, FFigureGrid* FigureGrid, const UFlowData_Match* FlowData);
 
     FFigureMap Figures;
     TWeakObjectPtr<UFigureSetData> FigureSetData;
-    TWeakObjectPtr<AGame> Owner;
+    TWeakObjectPtr<AActor> Owner;
     TMulticastDelegate<AFigure*> FigureSpawnedEvent;
     std::vector<AFigure*> Pool;
-    // The debug grid's switch that the figures' debug effect follows, bound by the start of play.
-    TWeakObjectPtr<UDebugSubsystem> DebugSubsystem;
-    FDelegateHandle DebugGridHandle;
+    // The figures' debug effect follows the debug grid's switch: bound by the start of play, it ends with
+    // the grid.
+    FScopedDelegateHandle DebugGridHandle;
 
 private:
     template <class FVisit> std::vector<AFigure*> Collect(FVisit&& VisitCells, const AFigure* Excluded) const;

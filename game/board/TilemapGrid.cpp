@@ -1,9 +1,8 @@
 #include "game/board/TilemapGrid.h"
 
 #include "core/Log.h"
+#include "game/board/Tilemap.h"
 #include "game/data/GridData_TilemapBased.h"
-#include "game/framework/Game.h"
-#include "game/framework/Tilemap.h"
 #include "game/services/DebugSubsystem.h"
 #include "paper2d/PaperTileLayer.h"
 #include "paper2d/PaperTileMapComponent.h"
@@ -11,7 +10,7 @@
 #include "world/DebugStrings.h"
 #include "world/World.h"
 
-FTilemapGrid::FTilemapGrid(UGridData_TilemapBased* InData, AGame* InOwner, ATilemap* InTilemap)
+FTilemapGrid::FTilemapGrid(UGridData_TilemapBased* InData, AActor* InOwner, ATilemap* InTilemap)
     : Data(InData), Owner(InOwner), Tilemap(InTilemap)
 {
 }
@@ -131,8 +130,8 @@ ECellState FTilemapGrid::GetCellState(FIntPoint Cell) const
 
 void FTilemapGrid::SetDebugLabels(bool bEnabled)
 {
-    const AGame* Game = Owner.Get();
-    UWorld* World = Game != nullptr ? Game->GetWorld() : nullptr;
+    const AActor* Context = Owner.Get();
+    UWorld* World = Context != nullptr ? Context->GetWorld() : nullptr;
     if (World == nullptr)
     {
         return;

@@ -4,7 +4,7 @@
 #include "core/WeakObjectPtr.h"
 #include "game/board/Grid.h"
 
-class AGame;
+class AActor;
 class ATilemap;
 class UGridData_TilemapBased;
 class UPaperTileLayer;
@@ -15,7 +15,9 @@ class UPaperTileMap;
 class FTilemapGrid : public FGrid
 {
 public:
-    FTilemapGrid(UGridData_TilemapBased* Data, AGame* Owner, ATilemap* Tilemap);
+    // Owner is the world context the debug labels are drawn in.
+    FTilemapGrid(UGridData_TilemapBased* Data, AActor* Owner, ATilemap* Tilemap);
+    // Unbinds the labels from the debug grid's switch.
     ~FTilemapGrid() override;
     FTilemapGrid(const FTilemapGrid&) = delete;
     FTilemapGrid& operator=(const FTilemapGrid&) = delete;
@@ -41,7 +43,7 @@ private:
     FIntPoint Size;
     FVector CellStep;
     TWeakObjectPtr<UGridData_TilemapBased> Data;
-    TWeakObjectPtr<AGame> Owner;
+    TWeakObjectPtr<AActor> Owner;
     TWeakObjectPtr<ATilemap> Tilemap;
     // The labels' binding on the debug grid's switch, which ends with the grid.
     FScopedDelegateHandle DebugGridHandle;

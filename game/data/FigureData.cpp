@@ -1,6 +1,6 @@
 #include "game/data/FigureData.h"
 
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureVisualData.h"
 

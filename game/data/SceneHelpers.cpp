@@ -3,7 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/SceneData.h"
-#include "game/module/VantorNames.h"
+#include "game/data/VantorNames.h"
 #include "paper2d/MaterialInstanceDynamic.h"
 #include "world/Actor.h"
 #include "world/PrimitiveComponent.h"

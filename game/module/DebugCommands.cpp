@@ -2,8 +2,6 @@
 
 #include "console/ConsoleManager.h"
 #include "core/CString.h"
-#include "game/board/Figure.h"
-#include "game/board/FigureGrid.h"
 #include "game/services/DebugSubsystem.h"
 #include "world/World.h"
 
@@ -39,17 +37,5 @@ void DebugGridCommand(const std::vector<std::string>& Args, UWorld* World)
     {
         Debug->bDebugGridEnabled = bEnabled;
         Debug->OnDebugGridChanged.Broadcast(bEnabled);
-    }
-}
-
-void SetDebugEffectOnFigures(FFigureGrid* FigureGrid, bool bEnabled)
-{
-    if (FigureGrid == nullptr)
-    {
-        return;
-    }
-    for (const auto& [Figure, Cell] : FigureGrid->Figures)
-    {
-        Figure->EnableDebugEffect(bEnabled, Cell);
     }
 }

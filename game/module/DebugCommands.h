@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-class FFigureGrid;
 class UWorld;
 
 // The game's console commands: "vt.debuggrid" and "vt.seed". Registered while the game module is loaded.
@@ -13,6 +12,3 @@ void UnregisterDebugCommands();
 // "vt.debuggrid <bool>": sets the debug grid's switch of World's game and broadcasts it, also when it
 // does not change. No argument, no world or no debug switches: nothing.
 void DebugGridCommand(const std::vector<std::string>& Args, UWorld* World);
-
-// Shows (or hides) every board figure's debug effect with its cell, in the board's order.
-void SetDebugEffectOnFigures(FFigureGrid* FigureGrid, bool bEnabled);

@@ -2,12 +2,11 @@
 
 #include "core/Format.h"
 #include "core/Math.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureData.h"
-#include "game/framework/Game.h"
 #include "game/rules/BoardIdle.h"
 #include "game/rules/Booster.h"
 #include "game/rules/BoosterComponent.h"
@@ -15,6 +14,7 @@
 #include "game/rules/Flow_Match.h"
 #include "game/rules/ScoreComponent.h"
 #include "game/rules/SelectComponent.h"
+#include "game/scene/Game.h"
 #include "world/GameplayStatics.h"
 #include "world/World.h"
 

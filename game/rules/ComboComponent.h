@@ -2,7 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "core/WeakObjectPtr.h"
-#include "game/board/ComboSource.h"
+#include "game/data/ComboSource.h"
 #include "game/rules/FlowComponent.h"
 
 class AActor;

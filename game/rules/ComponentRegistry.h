@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/ComboSource.h"
+#include "game/data/ComboSource.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "fx/FXStatics.h"
 #include "fx/ParticleSystemComponent.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/data/BoosterDestroyColumnData.h"
+#include "game/data/Figure.h"
 #include "game/data/SceneHelpers.h"
 #include "game/data/SoundThemeData.h"
 #include "game/rules/DestroyComponent.h"

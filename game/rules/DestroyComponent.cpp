@@ -1,9 +1,9 @@
 #include "game/rules/DestroyComponent.h"
 
 #include "fx/FXSystemComponent.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/data/DestroyComponentData.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureVisualData.h"

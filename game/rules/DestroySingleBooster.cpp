@@ -1,7 +1,7 @@
 #include "game/rules/DestroySingleBooster.h"
 
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
+#include "game/data/Figure.h"
 #include "game/data/SoundThemeData.h"
 #include "game/rules/DestroyComponent.h"
 #include "world/Actor.h"

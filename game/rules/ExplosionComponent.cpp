@@ -1,9 +1,9 @@
 #include "game/rules/ExplosionComponent.h"
 
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/data/ComboComponentData.h"
 #include "game/data/ExplosionComponentData.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
 #include "game/data/MatchComponentData.h"

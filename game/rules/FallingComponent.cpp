@@ -1,10 +1,10 @@
 #include "game/rules/FallingComponent.h"
 
 #include "core/Math.h"
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenSpace.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureFallingComponentData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/SoundThemeData.h"

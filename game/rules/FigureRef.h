@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CoreTypes.h"
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 
 // A figure as a rule named it: the actor and its life then. The pool hands actors out again, so a rule
 // that waits (a delayed destroy, a destroy record) tells the figure it meant from the one the same actor

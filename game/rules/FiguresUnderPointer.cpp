@@ -1,8 +1,8 @@
 #include "game/rules/FiguresUnderPointer.h"
 
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/ScreenSpace.h"
+#include "game/data/Figure.h"
 #include "world/GameplayStatics.h"
 #include "world/PlayerController.h"
 #include "world/ViewProjection.h"

@@ -1,6 +1,6 @@
 #include "game/rules/FlowTicker.h"
 
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 #include "game/rules/DestroyComponent.h"
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/FallingComponent.h"

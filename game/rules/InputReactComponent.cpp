@@ -1,10 +1,10 @@
 #include "game/rules/InputReactComponent.h"
 
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenSpace.h"
 #include "game/data/ComboComponentData.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
 #include "game/data/InputReactComponentData.h"

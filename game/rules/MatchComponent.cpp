@@ -1,7 +1,7 @@
 #include "game/rules/MatchComponent.h"
 
 #include "core/Log.h"
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
 #include "game/data/MatchComponentData.h"

@@ -1,7 +1,7 @@
 #include "game/rules/ScoreComponent.h"
 
-#include "game/board/Figure.h"
 #include "game/board/ScreenSpace.h"
+#include "game/data/Figure.h"
 #include "game/data/MatchComponentData.h"
 #include "game/data/ScoreComponentData.h"
 #include "game/rules/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/rules/SelectComponent.h"
 
-#include "game/board/Figure.h"
+#include "game/data/Figure.h"
 #include "game/data/SelectComponentData.h"
 #include "game/data/SoundThemeData.h"
 #include "game/rules/ThemeSound.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/WeakObjectPtr.h"
+#include "game/data/Figure.h"
 #include "game/rules/FlowComponent.h"
 
 class AActor;
-class AFigure;
 class USelectComponentData;
 
 // The one figure the player has pressed and may now move onto a neighbour. A selection whose actor has

@@ -1,7 +1,7 @@
 #include "game/rules/SwapComponent.h"
 
-#include "game/board/Figure.h"
 #include "game/board/FigureGrid.h"
+#include "game/data/Figure.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
 #include "game/data/SceneHelpers.h"

@@ -73,6 +73,11 @@ void USaveGameSubsystem::Deinitialize()
     Object->MarkPendingKill();
 }
 
+UVantorSaveGame* USaveGameSubsystem::GetSaveGame() const
+{
+    return SaveGame.Get();
+}
+
 template <class T> TOrderedMap<FName, T>* USaveGameSubsystem::FindMap() const
 {
     UVantorSaveGame* Object = SaveGame.Get();

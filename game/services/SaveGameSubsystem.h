@@ -40,7 +40,8 @@ public:
     requires std::same_as<T, int32> || std::same_as<T, bool>
     void SaveToMap(const std::string& Name, T Value);
 
-    UVantorSaveGame* GetSaveGame() const { return SaveGame.Get(); }
+    // Out of line: reading the weak pointer needs the save class complete, which this header only names.
+    UVantorSaveGame* GetSaveGame() const;
 
 private:
     template <class T> void ClearFromMap(const std::string& Name);

@@ -1,7 +1,7 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
 #include "game/board/TilemapGrid.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "runtime/Engine.h"
 #include "world/DebugStrings.h"
 #include "world/World.h"

@@ -1,11 +1,11 @@
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
 #include "game/board/FigureGrid.h"
-#include "game/framework/Game.h"
 #include "game/module/WorldStateReport.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/FlowTicker.h"
 #include "game/rules/Flow_Match.h"
+#include "game/scene/Game.h"
 #include "runtime/Engine.h"
 #include "world/World.h"
 

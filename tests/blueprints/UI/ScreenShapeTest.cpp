@@ -8,7 +8,7 @@
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
 #include "game/framework/Background.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "game/services/UISystem.h"
 #include "runtime/Engine.h"
 #include "support/ScopedSaveFolder.h"

@@ -74,8 +74,8 @@ TEST_F(DebugCommandsTest, WithoutAnArgumentOrAWorldNothingChanges)
 TEST_F(DebugCommandsTest, EveryFigureShowsItsCellOnEveryRun)
 {
     PlaceBoard({"RG", "B."});
-    FFigureGrid* Board = Figures.get();
-    Debug->OnDebugGridChanged.AddLambda([Board](bool bEnabled) { SetDebugEffectOnFigures(Board, bEnabled); });
+    const FScopedDelegateHandle Binding =
+        Debug->OnDebugGridChanged.AddRaw(Figures.get(), &FFigureGrid::SetDebugEffectOnFigures);
     FConsoleManager::Get().Execute("vt.debuggrid 1", World);
     FConsoleManager::Get().Execute("vt.debuggrid 1", World);
     EXPECT_THAT(Broadcasts, ElementsAre(true, true)) << "the broadcast comes even when nothing changes";

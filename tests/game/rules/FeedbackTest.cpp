@@ -7,7 +7,7 @@
 #include "fx/ParticleSystemComponent.h"
 #include "game/data/ParticleSystemData_Cascade.h"
 #include "game/data/ParticleSystemData_Niagara.h"
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 #include "game/framework/VantorCamera.h"
 #include "game/rules/Feedback.h"
 #include "game/services/SettingsSubsystem.h"

@@ -1,6 +1,6 @@
 #include "game/rules/Flow_Match.h"
 
-#include "game/board/ComboSource.h"
+#include "game/data/ComboSource.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
 #include "game/rules/BoosterComponent.h"

@@ -1,4 +1,4 @@
-#include "game/framework/Tilemap.h"
+#include "game/board/Tilemap.h"
 
 #include "game/services/TilemapUI.h"
 #include "game/services/UISubsystem.h"

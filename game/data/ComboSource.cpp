@@ -1,4 +1,4 @@
-#include "game/board/ComboSource.h"
+#include "game/data/ComboSource.h"
 
 namespace
 {

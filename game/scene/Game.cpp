@@ -1,9 +1,10 @@
-#include "game/framework/Game.h"
+#include "game/scene/Game.h"
 
 #include "assets/AssetManager.h"
 #include "assets/DataAsset.h"
 #include "core/Log.h"
 #include "game/board/FigureGrid.h"
+#include "game/board/Tilemap.h"
 #include "game/board/TilemapGrid.h"
 #include "game/data/AssetLoadingObject.h"
 #include "game/data/GameData.h"
@@ -12,9 +13,7 @@
 #include "game/data/SceneHelpers.h"
 #include "game/data/ThemeData.h"
 #include "game/framework/Background.h"
-#include "game/framework/Tilemap.h"
 #include "game/framework/VantorCamera.h"
-#include "game/module/DebugCommands.h"
 #include "game/rules/Flow.h"
 #include "game/services/DebugSubsystem.h"
 #include "game/services/UISystem.h"
@@ -163,12 +162,10 @@ void AGame::StartGame()
     }
     // The figures' debug effect follows the debug grid's switch; the figure grid unbinds it when it goes.
     UDebugSubsystem* Debug = GetDebugSubsystem(this);
-    FigureGrid->DebugSubsystem = Debug;
     if (Debug != nullptr)
     {
-        FFigureGrid* Figures = FigureGrid.get();
-        FigureGrid->DebugGridHandle = Debug->OnDebugGridChanged.AddLambda(
-            [Figures](bool bEnabled) { SetDebugEffectOnFigures(Figures, bEnabled); });
-        SetDebugEffectOnFigures(Figures, Debug->bDebugGridEnabled);
+        FigureGrid->DebugGridHandle =
+            Debug->OnDebugGridChanged.AddRaw(FigureGrid.get(), &FFigureGrid::SetDebugEffectOnFigures);
+        FigureGrid->SetDebugEffectOnFigures(Debug->bDebugGridEnabled);
     }
 }
