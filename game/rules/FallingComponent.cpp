@@ -299,7 +299,7 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
     for (AFigure* Figure : LandedThisFrame)
     {
         FallingFigures.Remove(Figure);
-        const float Time = FMath::FRandRange(MinTime, MaxTime);
+        const float Time = MinTime + FMath::FRand() * (MaxTime - MinTime);
         FallenStateQueue.push_back({Figure, Time, Time});
         Figure->SetFalling(false);
         Figure->StopFallingEffect(Time);

@@ -30,8 +30,8 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
 {
     FLogCapture Log;
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    // A fixed seed: the figures are drawn at random, and a wide one on cell (0, 0) would cover the cell's
-    // inside that the rim is compared with.
+    // One seed, so that the board holds the same figures every run: some kinds reach over the inside of
+    // the cell that is tested below.
     FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
                    {Project / "content", Project / "config", 1});
     ASSERT_TRUE(Engine.Start()) << Log.Joined();
