@@ -60,6 +60,16 @@ double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
     return World != nullptr ? World->GetTimeSeconds() : 0.0;
 }
 
+bool UGameplayStatics::DeprojectScreenToWorld(const APlayerController* Player,
+                                              const FVector2D& ScreenPosition, FVector& WorldPosition,
+                                              FVector& WorldDirection)
+{
+    WorldPosition = FVector();
+    WorldDirection = FVector();
+    return IsValid(Player) && Player->DeprojectScreenPositionToWorld(ScreenPosition.X, ScreenPosition.Y,
+                                                                     WorldPosition, WorldDirection);
+}
+
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
                                            std::vector<AActor*>& OutActors)
 {

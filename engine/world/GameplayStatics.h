@@ -30,6 +30,11 @@ public:
     // Game time of the world: stops while paused.
     static double GetTimeSeconds(const UObject* WorldContextObject);
 
+    // The ray under a viewport position through Player's view: its start on the camera's plane and the view
+    // direction. False, with both zero, without a live player or a view to project with.
+    static bool DeprojectScreenToWorld(const APlayerController* Player, const FVector2D& ScreenPosition,
+                                       FVector& WorldPosition, FVector& WorldDirection);
+
     // Replaces OutActors with the world's actors of ActorClass or a class derived from it, in spawn order.
     // Destroyed actors are listed until they are collected, as UWorld::GetActors lists them: callers test
     // what they take. Nothing for a null class.

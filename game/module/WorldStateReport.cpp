@@ -8,6 +8,8 @@
 #include "game/data/Figure.h"
 #include "game/data/FigureData.h"
 #include "game/rules/BoardIdle.h"
+#include "game/rules/Booster.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/FlowTimerComponent.h"
 #include "game/rules/Flow_Match.h"
@@ -109,6 +111,20 @@ FJson DescribeQuests(const FQuestComponent& Quests)
             {"objectives", std::move(Objectives)}};
 }
 
+// The boosters in the panel's order, as the rules know them.
+FJson DescribeBoosters(const FBoosterComponent& Boosters)
+{
+    FJson Described = FJson::array();
+    for (const std::shared_ptr<FBooster>& Booster : Boosters.BoosterRuntimes)
+    {
+        Described.push_back({{"id", Booster->Id},
+                             {"left", Booster->NumLeft},
+                             {"unlimited", Booster->bUnlimited},
+                             {"selected", Booster.get() == Boosters.SelectedBooster}});
+    }
+    return Described;
+}
+
 // The state of the match rules beside the board: null where the level's flow has no such rule.
 void DescribeRules(const AGame& Game, FJson& State)
 {
@@ -150,6 +166,10 @@ void DescribeRules(const AGame& Game, FJson& State)
     {
         State["quests"] = DescribeQuests(*Quests);
     }
+    if (const FBoosterComponent* Boosters = Flow->BoosterComponent.get())
+    {
+        State["boosters"] = DescribeBoosters(*Boosters);
+    }
 }
 } // namespace
 
@@ -168,7 +188,8 @@ FJson DescribeWorldState(const UWorld& World)
                    {"busy", false},
                    {"countdown", nullptr},
                    {"gameOver", nullptr},
-                   {"quests", nullptr}};
+                   {"quests", nullptr},
+                   {"boosters", nullptr}};
     World.ForEachActor<AGame>(
         [&](AGame* Game)
         {

@@ -7,6 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/ThemeData.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"
@@ -96,6 +97,7 @@ void FFlow_Match::CreateComponents()
     CreateComponent(MatchComponent, FlowData->GetMatchData(), Game, Components);
     CreateComponent(ExplosionComponent, FlowData->GetExplosionData(), Game, Components);
     CreateComponent(ScoreComponent, FlowData->GetScoreData(), Game, Components);
+    CreateComponent(BoosterComponent, FlowData->GetBoosterData(), Game, Components);
     CreateComponent(GameOverComponent, FlowData->GetGameOverData(), Game, Components);
     CreateComponent(InputReactComponent, FlowData->GetInputSystemData(), Game, Components);
     Ticker = std::make_unique<FFlowTicker>(Game);

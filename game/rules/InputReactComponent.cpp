@@ -13,6 +13,8 @@
 #include "game/data/SoundThemeData.h"
 #include "game/data/SwapComponentData.h"
 #include "game/framework/VantorPlayerController.h"
+#include "game/rules/BoardIdle.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"
@@ -26,9 +28,7 @@
 #include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 #include "world/GameplayStatics.h"
-#include "world/PlayerController.h"
 #include "world/SceneComponent.h"
-#include "world/ViewProjection.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -61,12 +61,6 @@ FIntPoint NeighbourCell(FIntPoint Cell, ECommonDirection Direction)
         return {Cell.X + 1, Cell.Y};
     }
     return Cell;
-}
-
-// Strict on both axes: a pointer on the line between two figures presses neither.
-bool StrictlyContains(const FScreenRect& Rect, const FVector2D& Point)
-{
-    return Rect.Min.X < Point.X && Point.X < Rect.Max.X && Rect.Min.Y < Point.Y && Point.Y < Rect.Max.Y;
 }
 
 const UFigureBehaviorData* BehaviorOf(const AFigure* Figure)
@@ -154,10 +148,21 @@ void FInputReactComponent::OnPointerPressed(EInputEvent Kind)
     {
         return;
     }
-    // A selected booster, spent by a press on an idle board, comes with the boosters; until then every
-    // press goes to the figures.
-    FindFiguresUnderPointer(Pointer);
-    for (AFigure* Figure : FiguresUnderPointer)
+    // A selected booster takes the press while nothing moves on the board, and a refused use swallows it;
+    // while the board is busy the press goes to the figures as if no booster were selected.
+    const std::shared_ptr<FBoosterComponent> Boosters = BoosterComponent.lock();
+    if (Boosters != nullptr && Boosters->SelectedBooster != nullptr)
+    {
+        const std::shared_ptr<FSwapComponent> Swap = SwapComponent.lock();
+        const std::shared_ptr<FDestroyComponent> Destroy = DestroyComponent.lock();
+        const std::shared_ptr<FFallingComponent> Falling = FallingComponent.lock();
+        if (IsBoardIdle(Swap.get(), Destroy.get(), Falling.get()))
+        {
+            Boosters->UseSelectedBooster(Pointer);
+            return;
+        }
+    }
+    for (AFigure* Figure : FindFiguresUnderPointer(Pointer))
     {
         OnPressFigure(Figure);
     }
@@ -197,9 +202,7 @@ void FInputReactComponent::OnPressFigure(AFigure* Figure)
         }
         break;
     case ESelectBehaviorEvent::Explode:
-        // The explosion's area follows the combo as it stands at the press, not as it is when it runs.
-        Explosion->AccumulatedComboCopy = Combo->AccumulatedCombo;
-        Explosion->MaxComboCopy = Combo->GetMaxCombo();
+        Explosion->CopyCombo(*Combo);
         Explosion->AddPendingExplosion(Figure);
         break;
     case ESelectBehaviorEvent::Nothing:
@@ -226,20 +229,20 @@ void FInputReactComponent::UpdateHover()
     {
         return;
     }
-    FindFiguresUnderPointer(Pointer);
+    const std::vector<AFigure*>& UnderPointer = FindFiguresUnderPointer(Pointer);
     // Leaving the selected figure tries its swap toward the pointer; ProcessInput ignores every other
     // figure that the pointer left.
     for (const TWeakObjectPtr<AActor>& Hovered : HoveredActors)
     {
         AActor* Actor = Hovered.Get();
-        if (Actor != nullptr && std::find(FiguresUnderPointer.begin(), FiguresUnderPointer.end(), Actor) ==
-                                    FiguresUnderPointer.end())
+        if (Actor != nullptr &&
+            std::find(UnderPointer.begin(), UnderPointer.end(), Actor) == UnderPointer.end())
         {
             ProcessInput(Cast<AFigure>(Actor));
         }
     }
     HoveredActors.clear();
-    for (AFigure* Figure : FiguresUnderPointer)
+    for (AFigure* Figure : UnderPointer)
     {
         HoveredActors.emplace_back(Figure);
     }
@@ -359,26 +362,9 @@ ECommonDirection FInputReactComponent::GetDirectionToCursor(AFigure* Figure) con
     return DirectionOf(Pointer - OnScreen);
 }
 
-void FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
+const std::vector<AFigure*>& FInputReactComponent::FindFiguresUnderPointer(const FVector2D& Pointer)
 {
-    FiguresUnderPointer.clear();
+    static const std::vector<AFigure*> None;
     const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    const APlayerController* Player = UGameplayStatics::GetPlayerController(Owner.Get(), 0);
-    const std::optional<FViewProjection> Projection =
-        IsValid(Player) ? Player->GetViewProjection() : std::nullopt;
-    // Without a view no figure is on screen, so none is under the pointer.
-    if (Figures == nullptr || !Projection)
-    {
-        return;
-    }
-    UGameplayStatics::GetAllActorsOfClass(Owner.Get(), AFigure::StaticClass(), WorldFigures);
-    for (AActor* Actor : WorldFigures)
-    {
-        auto* Figure = static_cast<AFigure*>(Actor);
-        if (IsValid(Figure) && Figures->IsOnBoard(Figure) &&
-            StrictlyContains(GetActorScreenRect(*Figure, *Projection), Pointer))
-        {
-            FiguresUnderPointer.push_back(Figure);
-        }
-    }
+    return Figures != nullptr ? FiguresUnderPointer.Find(Owner.Get(), *Figures, Pointer) : None;
 }

@@ -4,6 +4,7 @@
 #include "core/ScopedDelegateHandle.h"
 #include "core/WeakObjectPtr.h"
 #include "game/data/CommonDirection.h"
+#include "game/rules/FiguresUnderPointer.h"
 #include "game/rules/FlowComponent.h"
 #include "world/InputCoreTypes.h"
 
@@ -69,13 +70,10 @@ public:
     std::vector<TWeakObjectPtr<AActor>> HoveredActors;
 
 private:
-    // Fills FiguresUnderPointer with the figures on the board, in the world's order, whose screen
-    // rectangle strictly contains Pointer. Pooled figures are hidden, not gone, and must not take presses.
-    void FindFiguresUnderPointer(const FVector2D& Pointer);
+    // The figures on the board under Pointer; none without a figure grid.
+    const std::vector<AFigure*>& FindFiguresUnderPointer(const FVector2D& Pointer);
 
-    // Kept between calls so that a frame allocates nothing.
-    std::vector<AActor*> WorldFigures;
-    std::vector<AFigure*> FiguresUnderPointer;
+    FFiguresUnderPointer FiguresUnderPointer;
 
     // Every binding ends with this component: the figure grid's spawns, the player's presses, and the
     // release of each figure spawned.

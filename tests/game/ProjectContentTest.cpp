@@ -54,6 +54,9 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
     EXPECT_EQ(State["combo"], FJson({{"current", 0}, {"accumulated", 0}, {"countdown", 1}}));
     EXPECT_TRUE(State["selected"].is_null());
     EXPECT_EQ(State["busy"], false);
+    // The panel's hammer and crystal, with their uses, neither picked yet.
+    EXPECT_EQ(State["boosters"], FJson::parse(R"([{"id": 0, "left": 3, "unlimited": false, "selected": false},
+                                                  {"id": 1, "left": 2, "unlimited": false, "selected": false}])"));
     Engine.Stop();
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
@@ -72,7 +75,7 @@ TEST(ProjectContent, TheDefaultLevelRunsItsMatchFlowUntilItStops)
     ASSERT_NE(Game, nullptr);
     const auto* Flow = dynamic_cast<const FFlow_Match*>(Game->GetFlow());
     ASSERT_NE(Flow, nullptr);
-    EXPECT_EQ(Flow->Components.size(), 12u);
+    EXPECT_EQ(Flow->Components.size(), 13u);
     EXPECT_EQ(Flow->FigureGrid, Game->GetFigureGrid());
     EXPECT_EQ(Game->GetFigureGrid()->Figures.Num(), 64) << "the flow filled the board";
     ASSERT_NE(Flow->Ticker, nullptr);

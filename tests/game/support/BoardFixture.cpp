@@ -177,6 +177,7 @@ const char* const FlowComponents[][3] = {
     {"ComboData", "DA_Combo", "ComboComponentData"},
     {"ScoreData", "DA_Score", "ScoreComponentData"},
     {"ExplosionData", "DA_Explosion", "ExplosionComponentData"},
+    {"BoosterData", "DA_Boosters", "BoosterComponentData"},
     {"InputSystemData", "DA_InputReact", "InputReactComponentData"},
 };
 

@@ -91,7 +91,7 @@ private:
 // A world with the game's player (a Vantor player controller) looking at the board through the game's
 // camera, figure kinds R, G, B, Y and P that swap and match, an explode kind '*', a block kind 'X' that
 // matches but cannot be moved, and a figure grid owned by a game actor. The root data asset names a match
-// flow with the nine rule components at their defaults (but for the match data, whose every camera shake
+// flow with the ten rule components at their defaults (but for the match data, whose every camera shake
 // and rumble is an asset of its property's name), a theme whose every sound is a cue of its own name
 // ("MatchSound", ...; the music is "Theme"), and the figure set of the five kinds. Sounds play on a headless
 // backend that records them; the save slot lives in a folder of the test's own.
