@@ -26,13 +26,6 @@ std::string ReadFile(const std::filesystem::path& File)
     return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
 }
 
-std::pair<double, double> Centre(const FJson& Figure)
-{
-    const FJson& Screen = Figure["screen"];
-    return {(Screen["min"][0].get<double>() + Screen["max"][0].get<double>()) / 2,
-            (Screen["min"][1].get<double>() + Screen["max"][1].get<double>()) / 2};
-}
-
 bool MakesRun(const std::map<FCellPoint, std::string>& Kinds, FCellPoint Cell)
 {
     const auto KindAt = [&Kinds](FCellPoint At)
@@ -61,6 +54,13 @@ bool MakesRun(const std::map<FCellPoint, std::string>& Kinds, FCellPoint Cell)
 }
 
 } // namespace
+
+std::pair<double, double> Centre(const FJson& Figure)
+{
+    const FJson& Screen = Figure["screen"];
+    return {(Screen["min"][0].get<double>() + Screen["max"][0].get<double>()) / 2,
+            (Screen["min"][1].get<double>() + Screen["max"][1].get<double>()) / 2};
+}
 
 std::string RunState(const FTempFolder& Folder, const std::string& Name, int32 Frames,
                      const std::string& Script)

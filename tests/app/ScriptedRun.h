@@ -16,6 +16,9 @@ struct FMove
     std::pair<double, double> To;
 };
 
+// The centre on screen of a figure of a world state's board.
+std::pair<double, double> Centre(const FJson& Figure);
+
 // The state a headless run of the default level writes after Frames frames of 1/64 s, with one fixed
 // seed, playing Script (scripted input) when there is one.
 std::string RunState(const FTempFolder& Folder, const std::string& Name, int32 Frames,

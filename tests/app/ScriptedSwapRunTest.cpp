@@ -1,4 +1,5 @@
 #include "app/ScriptedRun.h"
+#include "core/Format.h"
 #include "support/ScopedSaveFolder.h"
 #include "support/TempFolder.h"
 
