@@ -41,7 +41,8 @@ TEST(SteadyFrame, OfTheDefaultLevelAllocatesNothing)
 }
 
 // Effects played again: a destroy burst taken back from the pool and a camera shake run the rest of their
-// life after their first frame, drawn every frame, on the memory their first play left. (Rumble is left out:
+// life after their first frame, drawn every frame, on the memory their earlier plays left (the frame
+// description's recycled texture names settle over two plays). (Rumble is left out:
 // the headless backend records every frame of it, which is its purpose.)
 TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
 {
@@ -60,7 +61,7 @@ TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
     ASSERT_TRUE(Burst != nullptr && Shake != nullptr);
     constexpr int Frames = 100;
     std::uint64_t During = 0;
-    for (int Play = 0; Play < 2; ++Play)
+    for (int Play = 0; Play < 3; ++Play)
     {
         UParticleSystemComponent* Particles = UFXStatics::SpawnEmitterAtLocation(
             World, Burst, {0.f, 5000.f, 0.f}, FRotator(), {1.f, 1.f, 1.f}, true, EPSCPoolMethod::AutoRelease);
