@@ -41,10 +41,15 @@ public:
     static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
                                     std::vector<AActor*>& OutActors);
 
-    // Asks for a shake of every player's camera around Epicenter: full strength within InnerRadius, none
-    // beyond OuterRadius, Falloff the exponent in between. Recorded in the world's UFeedbackRequests,
-    // also without a class, which plays nothing.
+    // Starts a shake of every player's camera around Epicenter, scaled by the distance of the player's
+    // view from it (CalcCameraShakeScale). Recorded in the world's UFeedbackRequests, also without a
+    // class, which plays nothing. The shake is not turned towards the epicenter, whatever
+    // bOrientShakeTowardsEpicenter says: the only camera looks straight at the board.
     static void PlayWorldCameraShake(const UObject* WorldContextObject, TSubclassOf<UCameraShakeBase> Shake,
                                      FVector Epicenter, float InnerRadius, float OuterRadius,
                                      float Falloff = 1.f, bool bOrientShakeTowardsEpicenter = false);
+    // Full strength (1) within InnerRadius of the epicenter, none (0) from OuterRadius on, and in between
+    // the share of the way left to OuterRadius raised to Falloff.
+    static float CalcCameraShakeScale(const FVector& ViewLocation, const FVector& Epicenter,
+                                      float InnerRadius, float OuterRadius, float Falloff);
 };
