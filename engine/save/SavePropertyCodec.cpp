@@ -47,9 +47,9 @@ template <> struct TSaveValue<bool>
     }
 };
 
+// No map holds strings, so unlike the key and value types it needs no least size.
 template <> struct TSaveValue<std::string>
 {
-    static constexpr size_t MinBytes = 4;
     static bool Write(const std::string& Value, FSaveWriter& Writer)
     {
         return Writer.WriteString(Value, MaxSaveStringLength);
