@@ -81,6 +81,18 @@ for entry in "${targets[@]}"; do
     runs=$(grep -oE '^#[0-9]+:' "$log" | tail -1 | tr -d '#:' || true)
     [[ -z $runs ]] && runs=$(grep -oE 'Done [0-9]+ runs' "$log" | tail -1 | grep -oE '[0-9]+' || true)
     new=$(comm -13 <(echo "$before") <(find "$findings" -type f | sort) | sed '/^$/d')
+    # A finding must fail again when replayed: fork mode has been seen to leave an empty crash file of a
+    # job it stopped when the time was up, and that input passes.
+    confirmed=
+    while IFS= read -r file; do
+        [[ -z $file ]] && continue
+        if "$program" -timeout=25 "$file" >>"$log" 2>&1; then
+            rm -f "$file"
+        else
+            confirmed+="$file"$'\n'
+        fi
+    done <<<"$new"
+    new=$(sed '/^$/d' <<<"$confirmed")
     if [[ -n $new ]]; then
         found_any=1
         echo "$name: ${runs:-?} runs, FOUND (log $log):"
