@@ -81,8 +81,8 @@ for entry in "${targets[@]}"; do
     runs=$(grep -oE '^#[0-9]+:' "$log" | tail -1 | tr -d '#:' || true)
     [[ -z $runs ]] && runs=$(grep -oE 'Done [0-9]+ runs' "$log" | tail -1 | grep -oE '[0-9]+' || true)
     new=$(comm -13 <(echo "$before") <(find "$findings" -type f | sort) | sed '/^$/d')
-    # A finding must fail again when replayed: fork mode has been seen to leave an empty crash file of a
-    # job it stopped when the time was up, and that input passes.
+    # A finding must fail again when replayed: a leak that a job finds only as it exits is written as an
+    # empty crash file, which passes; the job's failure still fails the run below.
     confirmed=
     while IFS= read -r file; do
         [[ -z $file ]] && continue

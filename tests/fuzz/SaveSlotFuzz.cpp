@@ -20,25 +20,32 @@ void Require(bool bHolds, const char* What, const std::string& Error)
         std::abort();
     }
 }
+
+void RoundTrip(std::span<const uint8> Bytes)
+{
+    std::string Error;
+    USaveGame* Loaded = DecodeSaveGame(Bytes, Error);
+    if (Loaded == nullptr)
+    {
+        return;
+    }
+    const std::optional<std::vector<uint8>> Written = EncodeSaveGame(*Loaded, Error);
+    Loaded->MarkPendingKill();
+    Require(Written.has_value(), "a slot that was read cannot be written", Error);
+    USaveGame* Reread = DecodeSaveGame(*Written, Error);
+    Require(Reread != nullptr, "a slot that was written cannot be read", Error);
+    const std::optional<std::vector<uint8>> Rewritten = EncodeSaveGame(*Reread, Error);
+    Reread->MarkPendingKill();
+    Require(Rewritten == Written, "writing the slot read back gives other bytes", Error);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const FLogCapture Quiet;
-    std::string Error;
-    USaveGame* Loaded = DecodeSaveGame(std::span(Data, Size), Error);
-    if (Loaded == nullptr)
-    {
-        return 0;
-    }
-    const std::optional<std::vector<uint8>> Written = EncodeSaveGame(*Loaded, Error);
-    Require(Written.has_value(), "a slot that was read cannot be written", Error);
-    USaveGame* Reread = DecodeSaveGame(*Written, Error);
-    Require(Reread != nullptr, "a slot that was written cannot be read", Error);
-    const std::optional<std::vector<uint8>> Rewritten = EncodeSaveGame(*Reread, Error);
-    Require(Rewritten == Written, "writing the slot read back gives other bytes", Error);
-    Loaded->MarkPendingKill();
-    Reread->MarkPendingKill();
+    RoundTrip(std::span(Data, Size));
+    // A refused slot's half-read object is marked pending kill too: every object of the run goes now, as
+    // the game's end of frame frees them, and none is left for the next input.
     CollectGarbage();
     return 0;
 }
