@@ -243,8 +243,11 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         return;
     }
     FallingFigures.KeySort([this](const AFigure* A, const AFigure* B) { return IsLowerRow(A, B); });
-    for (auto& [Figure, Entry] : FallingFigures)
+    for (auto& Falling : FallingFigures)
     {
+        // Named, not bound: the lambda below captures them, which a structured binding may not be in C++20.
+        AFigure* const Figure = Falling.Key;
+        auto& Entry = Falling.Value;
         const float Step = (Settings->GetUseOverallSpeed() ? OverallSpeed : Entry.Speed) * DeltaSeconds;
         const FVector Current = Figure->GetActorLocation();
         const float DX = Entry.TargetLocation.X - Current.X;
