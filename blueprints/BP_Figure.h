@@ -6,6 +6,8 @@
 #include "blueprints/FigureLook.h"
 #include "game/data/Figure.h"
 
+#include <functional>
+
 class UTextRenderComponent;
 class UTimelineComponent;
 
@@ -35,7 +37,6 @@ public:
     void SpawnFromAboveEffect() override;
     void EnableDebugEffect(const bool bNewEnabled, FIntPoint Point) override;
 
-    const FFigureLook& GetLook() const { return Look; }
     const UTextRenderComponent* GetDebugLabel() const { return DebugLabel; }
 
 private:
