@@ -60,6 +60,8 @@ ABP_Figure::ABP_Figure()
     SelectTimeline->SetLooping(true);
     DebugLabel = CreateDefaultSubobject<UTextRenderComponent>("DebugLabel");
     DebugLabel->SetupAttachment(GetRootComponent());
+    // Above the middle of the figure: the board's own debug labels name the cell at its middle.
+    DebugLabel->SetRelativeLocation({0.f, 0.f, 36.f});
     DebugLabel->SetCollisionProfileName("NoCollision");
     DebugLabel->SetTextRenderColor({1.f, 0.9f, 0.3f, 1.f});
     DebugLabel->SetWorldSize(30.f);
