@@ -217,7 +217,7 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
         Options.ScreenshotFrames.end());
     if (!Options.ScreenshotFrames.empty() && Options.ScreenshotFrames.back() > Options.FrameCount)
     {
-        Error = Format("--screenshot-frame {} is past the last frame ({} with --frames)",
+        Error = Format("--screenshot-frame {} is past the last frame of the run ({}; --frames sets it)",
                        Options.ScreenshotFrames.back(), Options.FrameCount);
         return std::nullopt;
     }

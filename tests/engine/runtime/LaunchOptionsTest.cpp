@@ -98,7 +98,7 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--headless", "--screenshot", "a.png", "--screenshot-frame", "5s"}, "not '5s'"},
         {{"--headless", "--screenshot-frame", "5"}, "--screenshot-frame needs --screenshot FILE"},
         {{"--headless", "--frames", "10", "--screenshot", "a.png", "--screenshot-frame", "11"},
-         "--screenshot-frame 11 is past the last frame (10 with --frames)"},
+         "--screenshot-frame 11 is past the last frame of the run (10; --frames sets it)"},
     };
     for (const FCase& Case : Cases)
     {
