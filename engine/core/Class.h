@@ -129,15 +129,17 @@ public:
 
     template <auto Member> void Property(const char* Name, uint32 Flags = CPF_Edit)
     {
-        using Traits = ReflectionDetail::TMemberTraits<decltype(Member)>;
-        Class.AddProperty({Name, GetPropertyType<typename Traits::Value>(),
-                           [](void* Container) -> void*
-                           {
-                               auto* Object =
-                                   static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
-                               return &(Object->*Member);
-                           },
-                           Flags});
+        Class.AddProperty(Describe<Member>(Name, Flags));
+    }
+
+    // An integer property that files may not set below Minimum.
+    template <auto Member> void Property(const char* Name, uint32 Flags, int64 Minimum)
+    {
+        static_assert(std::is_integral_v<typename ReflectionDetail::TMemberTraits<decltype(Member)>::Value>,
+                      "only integer properties have a least value");
+        FProperty Described = Describe<Member>(Name, Flags);
+        Described.Minimum = Minimum;
+        Class.AddProperty(std::move(Described));
     }
 
     template <auto Method> void Function(const char* Name)
@@ -148,6 +150,18 @@ public:
     void Config(const char* ConfigName) { Class.SetConfigName(ConfigName); }
 
 private:
+    template <auto Member> static FProperty Describe(const char* Name, uint32 Flags)
+    {
+        using Traits = ReflectionDetail::TMemberTraits<decltype(Member)>;
+        return {Name, GetPropertyType<typename Traits::Value>(),
+                [](void* Container) -> void*
+                {
+                    auto* Object = static_cast<typename Traits::Owner*>(static_cast<UObject*>(Container));
+                    return &(Object->*Member);
+                },
+                Flags, std::nullopt};
+    }
+
     UClass& Class;
 };
 
@@ -161,7 +175,7 @@ public:
         using Traits = ReflectionDetail::TMemberTraits<decltype(Member)>;
         Struct.AddProperty({Name, GetPropertyType<typename Traits::Value>(),
                             [](void* Container) -> void* { return &(static_cast<T*>(Container)->*Member); },
-                            Flags});
+                            Flags, std::nullopt});
     }
 
 private:

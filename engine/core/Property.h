@@ -4,6 +4,7 @@
 #include "core/Json.h"
 #include "core/PropertyReadContext.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ struct FProperty
     const FPropertyType* Type = nullptr;
     void* (*Address)(void* Container) = nullptr;
     uint32 Flags = CPF_None;
+    // The least value a file may give an integer property; a file that gives less is refused, since the
+    // game could not play with it.
+    std::optional<int64> Minimum;
 
     bool IsSettableFrom(EPropertyTarget Target) const;
     void* ValuePtr(void* Container) const { return Address(Container); }

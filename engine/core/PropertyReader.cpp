@@ -4,6 +4,16 @@
 
 namespace
 {
+bool IsBelow(const FJson& Json, int64 Minimum)
+{
+    if (!Json.is_number_integer())
+    {
+        return false;
+    }
+    return Json.is_number_unsigned() ? Minimum > 0 && Json.get<uint64>() < static_cast<uint64>(Minimum)
+                                     : Json.get<int64>() < Minimum;
+}
+
 // Fields of a structure have no target of their own: they are set wherever the structure may be.
 template <class FindProperty>
 bool ReadFields(void* Container, const FJson& Json, FPropertyReadContext& Context, const std::string& Owner,
@@ -30,6 +40,13 @@ bool ReadFields(void* Container, const FJson& Json, FPropertyReadContext& Contex
                                 : Context.GetTarget() == EPropertyTarget::Config ? "the configuration"
                                                                                  : "an asset";
             Context.Error(Format("cannot be set on {}", Where));
+            bAllRead = false;
+            continue;
+        }
+        // Tested before the value is stored, so a refused value leaves the default.
+        if (Property->Minimum.has_value() && IsBelow(Value, *Property->Minimum))
+        {
+            Context.Error(Format("{} is below {}, the least it may be", Value.dump(), *Property->Minimum));
             bAllRead = false;
             continue;
         }

@@ -49,7 +49,6 @@ template <> struct TSaveValue<bool>
 
 template <> struct TSaveValue<std::string>
 {
-    static constexpr size_t MinBytes = 4;
     static bool Write(const std::string& Value, FSaveWriter& Writer)
     {
         return Writer.WriteString(Value, MaxSaveStringLength);

@@ -3,7 +3,8 @@
 IMPLEMENT_CLASS(UMatchComponentData, "/Script/Vantor.MatchComponentData")
 void UMatchComponentData::DescribeClass(TClassBuilder<UMatchComponentData>& Class)
 {
-    Class.Property<&UMatchComponentData::MatchValue>("MatchValue", CPF_Edit);
+    // A run of one would match every figure tested on its own.
+    Class.Property<&UMatchComponentData::MatchValue>("MatchValue", CPF_Edit, 2);
     Class.Property<&UMatchComponentData::CameraShakeMatch>("CameraShakeMatch", CPF_Edit);
     Class.Property<&UMatchComponentData::CameraShakeMatchFail>("CameraShakeMatchFail", CPF_Edit);
     Class.Property<&UMatchComponentData::CameraShakeExplode>("CameraShakeExplode", CPF_Edit);

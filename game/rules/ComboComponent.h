@@ -20,6 +20,9 @@ public:
     void SetCombo(int32 Value);
     // Stores the value before it is broadcast, so listeners that read it agree with what they hear.
     void SetComboAccumulated(int32 Value);
+    // One match of the cascade: the countdown is spent first, then both combos rise by one up to the cap,
+    // the accumulated one with its sound.
+    void CountMatch();
 
     int32 GetAccumulatedCombo() const override { return AccumulatedCombo; }
     int32 GetMaxCombo() const override;

@@ -63,4 +63,7 @@ public:
     std::vector<FDestroyGroup> DelayedDestroyGroups;
     // A group finished this frame; the ticker clears it and tests the board.
     bool bGroupFinished = false;
+
+private:
+    float GetDestroyTime() const;
 };

@@ -13,7 +13,9 @@ class FComboComponent;
 class FDestroyComponent;
 class FMatchComponent;
 class FScoreComponent;
+class FFigureGrid;
 class UExplosionComponentData;
+class UMatchComponentData;
 
 // Blows explode figures up: alone while no combo has accumulated, in the data's wide shape at the maximum
 // combo, otherwise ring by ring within a radius looked up by the combo. Area explosions use the combo up.
@@ -43,4 +45,19 @@ public:
     // The figures that exploded since both destroy queues were last empty.
     std::vector<AFigure*> InProgressFigures;
     std::vector<AFigure*> PendingExplosions;
+
+private:
+    // What every kind of explosion needs, pinned by Explode for the explosion's length.
+    struct FExplosionContext
+    {
+        const UMatchComponentData& MatchData;
+        const FFigureGrid& Board;
+        const UExplosionComponentData& Settings;
+        FDestroyComponent& Destroy;
+    };
+    void ExplodeSingle(AFigure* Figure, const FExplosionContext& Context);
+    void ExplodeFull(AFigure* Figure, const FExplosionContext& Context);
+    void ExplodeGeneric(AFigure* Figure, const FExplosionContext& Context);
+    // Area explosions use the combo up.
+    void ResetCombo();
 };

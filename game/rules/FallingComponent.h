@@ -3,12 +3,15 @@
 #include "core/MathTypes.h"
 #include "core/OrderedMap.h"
 #include "core/WeakObjectPtr.h"
+#include "game/rules/FigureCellIndex.h"
 #include "game/rules/FlowComponent.h"
 
 #include <vector>
 
 class AActor;
 class AFigure;
+class FFigureGrid;
+class FGrid;
 class UFigureFallingComponentData;
 
 struct FFallingEntry
@@ -62,4 +65,13 @@ public:
     std::vector<FFallenStateEntry> FallenStateQueue;
     // The figures whose fallen state ended this frame: match candidates after the swapped ones.
     std::vector<AFigure*> LandedFigures;
+
+private:
+    // The operations of the same names, on grids the caller holds for its pass.
+    void ProcessCellOn(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures);
+    bool FindFallTargetOn(FIntPoint Cell, FIntPoint& OutTarget, const FGrid& Board,
+                          const FFigureGrid& Figures) const;
+
+    // Built for the frame's pass and its moves, which change cells many times over.
+    FFigureCellIndex CellIndex;
 };

@@ -39,4 +39,9 @@ public:
     std::weak_ptr<FComboComponent> ComboComponent;
     // The figures matched by the last check.
     std::vector<AFigure*> MatchedFigures;
+
+private:
+    // The sound, shake and rumble of the kind of match: a combo going on, more figures than a run needs,
+    // or a simple run.
+    void PlayMatchFeedback(const UMatchComponentData& Settings, int32 ComboBefore) const;
 };

@@ -2,6 +2,8 @@
 
 #include "game/data/Figure.h"
 #include "game/data/SelectComponentData.h"
+#include "game/data/SoundThemeData.h"
+#include "game/rules/ThemeSound.h"
 
 FSelectComponent::FSelectComponent(USelectComponentData* InData, AActor* InOwner)
     : Data(InData), Owner(InOwner)
@@ -10,6 +12,25 @@ FSelectComponent::FSelectComponent(USelectComponentData* InData, AActor* InOwner
 
 FSelectComponent::~FSelectComponent() = default;
 
-void FSelectComponent::Select(AFigure*) {}
+void FSelectComponent::Select(AFigure* Figure)
+{
+    if (!IsValid(Figure))
+    {
+        return;
+    }
+    SelectedFigure = Figure;
+    Figure->SelectEffect(true);
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetSelectSound);
+}
 
-void FSelectComponent::Deselect() {}
+void FSelectComponent::Deselect()
+{
+    AFigure* Figure = SelectedFigure.Get();
+    if (Figure == nullptr)
+    {
+        return;
+    }
+    Figure->SelectEffect(false);
+    SelectedFigure.Reset();
+    PlayThemeSound(Owner.Get(), &USoundThemeData::GetDeselectSound);
+}

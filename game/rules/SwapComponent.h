@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/MathTypes.h"
 #include "core/WeakObjectPtr.h"
+#include "game/rules/FigureRef.h"
 #include "game/rules/FlowComponent.h"
 
 #include <optional>
@@ -12,11 +13,12 @@ class AActor;
 class AFigure;
 class USwapComponentData;
 
-// A running swap: First is the figure the player moved, Second the neighbour it changes places with.
+// A running swap: First is the figure the player moved, Second the neighbour it changes places with. Each
+// carries its life: a cascade may destroy one while they swap, and the pool may hand it out again.
 struct FSwapRecord
 {
-    AFigure* First = nullptr;
-    AFigure* Second = nullptr;
+    FFigureRef First;
+    FFigureRef Second;
     float Timer = 0.f;
     float TotalTime = 0.f;
     bool operator==(const FSwapRecord&) const = default;
@@ -49,7 +51,8 @@ public:
     bool HasPossibleMove(AFigure* Figure, int32 RunLength) const;
     void StartSwap(AFigure* First, AFigure* Second);
     void SwapFail(AFigure* Figure, const FVector& TargetLocation, std::optional<AFigure*> Partner);
-    // The swap's time is over: the two exchange cells and places.
+    // The swap's time is over: the two exchange cells and places, while both are still swapping on the
+    // board and neither falls; otherwise the swap only ends, and nothing moves.
     void FinishSwap(const FSwapRecord& Record);
 
     TWeakObjectPtr<USwapComponentData> Data;
@@ -58,4 +61,7 @@ public:
     std::vector<FSwapFailRecord> FailedSwapQueue;
     // The figures of the swaps that finished this frame, first then second: the first match candidates.
     std::vector<AFigure*> SwappedFigures;
+
+private:
+    float GetSwapTime() const;
 };

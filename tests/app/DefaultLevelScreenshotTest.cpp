@@ -30,7 +30,10 @@ TEST(DefaultLevelScreenshot, ShowsTheBackgroundAndTheBoard)
 {
     FLogCapture Log;
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
+    // One seed, so that the board holds the same figures every run: some kinds reach over the inside of
+    // the cell that is tested below.
+    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
+                   {Project / "content", Project / "config", 1});
     ASSERT_TRUE(Engine.Start()) << Log.Joined();
     Engine.Tick();
     const FFrameDescription Frame = Engine.GetLastFrame();

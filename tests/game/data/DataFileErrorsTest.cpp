@@ -6,6 +6,7 @@
 #include "game/data/FigureVisualData.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDeveloperSettings.h"
+#include "game/data/MatchComponentData.h"
 #include "game/data/QuestSetData.h"
 #include "game/data/SceneData.h"
 #include "game/data/ScoreComponentData.h"
@@ -55,6 +56,12 @@ std::vector<FErrorCase> ErrorCases()
          R"({"GoldScore": 3000000000, "BronzeScore": -2147483649})",
          {"Bad.json: property GoldScore: 3000000000 is outside -2147483648 .. 2147483647",
           "Bad.json: property BronzeScore: -2147483649 is outside -2147483648 .. 2147483647"}},
+        {UMatchComponentData::StaticClass(),
+         R"({"MatchValue": 1})",
+         {"Bad.json: property MatchValue: 1 is below 2, the least it may be"}},
+        {UMatchComponentData::StaticClass(),
+         R"({"MatchValue": -3})",
+         {"Bad.json: property MatchValue: -3 is below 2, the least it may be"}},
         {UScoreComponentData::StaticClass(),
          R"({"ScoreForStandardMatch": 100})",
          {"Bad.json: property ScoreForStandardMatch: ScoreComponentData has no such property"}},

@@ -29,10 +29,6 @@ protected:
         UnregisterDebugCommands();
         FBoardTest::TearDown();
     }
-    static std::vector<std::string> EffectsOf(AFigure* Figure)
-    {
-        return static_cast<ARecordingFigure*>(Figure)->Effects;
-    }
 
     UDebugSubsystem* Debug = nullptr;
     std::vector<bool> Broadcasts;

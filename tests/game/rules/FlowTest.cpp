@@ -199,10 +199,16 @@ TEST_F(FlowTest, TheExplosionCopiesAreResetOnceBothDestroyQueuesAreEmpty)
     Destroy.DelayedDestroyGroups.clear();
     Explosion.PendingExplosions = {FigureAt({1, 1})};
     Step();
+    EXPECT_TRUE(Explosion.PendingExplosions.empty()) << "every queued explosion was run";
+    EXPECT_EQ(Explosion.AccumulatedComboCopy, 3) << "the explosion's own destroys keep the copy";
+    for (int32 Frame = 0; Frame < 64 && Destroy.HasDestroyInProgress(); ++Frame)
+    {
+        Step();
+    }
+    ASSERT_FALSE(Destroy.HasDestroyInProgress());
     EXPECT_EQ(Explosion.AccumulatedComboCopy, 0);
     EXPECT_EQ(Explosion.MaxComboCopy, 0);
     EXPECT_TRUE(Explosion.InProgressFigures.empty());
-    EXPECT_TRUE(Explosion.PendingExplosions.empty()) << "every queued explosion was run";
 }
 
 TEST_F(FlowTest, TheThemeMusicFollowsTheMusicSwitchWhileTheFlowLives)

@@ -3,6 +3,7 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
+#include "fx/ForceFeedbackEffect.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
@@ -14,6 +15,7 @@
 #include "paper2d/Paper2DAssets.h"
 #include "support/SoundFiles.h"
 #include "world/CameraComponent.h"
+#include "world/FeedbackRequests.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
@@ -131,6 +133,25 @@ const char* const ThemeSounds[] = {"MatchSound",         "MatchSoundBetter",    
                                    "DefeatSound",        "Victory_FirstPlace",  "Victory_SecondPlace",
                                    "Victory_ThirdPlace", "BoosterHammerSound",  "BoosterCrystalSound"};
 
+// The kinds of figure by letter. The refill draws the five gems; the explode kind and the block kind (one
+// that matches but cannot be moved) stand only where a board names them.
+struct FKindFile
+{
+    char Letter;
+    const char* Name;
+    const char* Behavior;
+    bool bDrawn;
+};
+const FKindFile KindFiles[] = {{'R', "R", "DA_Gem", true},       {'G', "G", "DA_Gem", true},
+                               {'B', "B", "DA_Gem", true},       {'Y', "Y", "DA_Gem", true},
+                               {'P', "P", "DA_Gem", true},       {'*', "Bomb", "DA_Bomb", false},
+                               {'X', "Block", "DA_Block", false}};
+
+const char* const MatchShakes[] = {"CameraShakeMatch",      "CameraShakeMatchFail",
+                                   "CameraShakeExplode",    "CameraShakeMatchBetter",
+                                   "CameraShakeMatchCombo", "CameraShakeExplodeAll"};
+const char* const MatchRumbles[] = {"ForceFeedbackSmall", "ForceFeedbackLarge"};
+
 const char* const FlowComponents[][3] = {
     {"MatchData", "DA_Match", "MatchComponentData"},
     {"SwapData", "DA_Swap", "SwapComponentData"},
@@ -174,6 +195,21 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
+    // Every shake and rumble of the match data is an asset of its own name, so the recorded request
+    // tells which one the rules asked for.
+    std::string Feedback;
+    for (const char* Name : MatchShakes)
+    {
+        Content.Write(Format("FX/{}.json", Name), R"({"ParentClass": "/Script/Engine.CameraShakeBase"})");
+        Feedback += Format("{}\"{}\": \"/Game/FX/{}.{}_C\"", Feedback.empty() ? "" : ", ", Name, Name, Name);
+    }
+    for (const char* Name : MatchRumbles)
+    {
+        Content.Write(Format("FX/{}.json", Name), R"({"Class": "/Script/Engine.ForceFeedbackEffect"})");
+        Feedback += Format(", \"{}\": \"/Game/FX/{}\"", Name, Name);
+    }
+    Content.Write("Data/DA_Match.json",
+                  "{\"Class\": \"/Script/Vantor.MatchComponentData\", \"Properties\": {" + Feedback + "}}");
     Content.Write("Data/DA_NoKinds.json", R"({"Class": "/Script/Vantor.FigureSetData"})");
     Content.Write("Data/DA_GameData.json", R"({"Class": "/Script/Vantor.GameData", "Properties": {
         "FlowData": "/Game/Data/DA_Flow", "FigureSetData": "/Game/Data/DA_Set", "ThemeData": "/Game/Data/DA_Theme",
@@ -198,6 +234,17 @@ void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::stri
                   "{\"Class\": \"/Script/Vantor.FlowData_Match\", \"Properties\": {" + Properties + "}}");
 }
 
+void FBoardTest::WriteInertRefills()
+{
+    Content.Write("Data/DA_Inert.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_KindP.json", R"({"Class": "/Script/Vantor.FigureData", "Properties": {
+        "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
+        "Behavior": "/Game/Data/DA_Inert"}})");
+    Content.Write("Data/DA_Set.json", R"({"Class": "/Script/Vantor.FigureSetData", "Properties": {
+        "Figures": [["/Game/Data/DA_KindP", 1]]}})");
+}
+
 void FBoardTest::SetUp()
 {
     Content.Write("Textures/T_Figure.png", Png(128));
@@ -209,18 +256,19 @@ void FBoardTest::SetUp()
         "Properties": {"SelectEvent": "Swap", "MatchEvent": "Match"}})");
     Content.Write("Data/DA_Bomb.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
         "Properties": {"SelectEvent": "Explode", "MatchEvent": "DoNotMatch"}})");
+    Content.Write("Data/DA_Block.json", R"({"Class": "/Script/Vantor.FigureBehaviorData",
+        "Properties": {"SelectEvent": "Nothing", "MatchEvent": "Match"}})");
     std::string Set;
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        const std::string Name = Letter == '*' ? "Bomb" : std::string(1, Letter);
-        Content.Write("Data/DA_Kind" + Name + ".json",
+        Content.Write(Format("Data/DA_Kind{}.json", Kind.Name),
                       Format(R"({"Class": "/Script/Vantor.FigureData", "Properties": {
                           "FigureClass": "/Script/Tests.RecordingFigure", "Visual": "/Game/Data/DA_Visual",
                           "Behavior": "/Game/Data/{}"}})",
-                             Letter == '*' ? "DA_Bomb" : "DA_Gem"));
-        if (Letter != '*')
+                             Kind.Behavior));
+        if (Kind.bDrawn)
         {
-            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Name);
+            Set += Format("{}[\"/Game/Data/DA_Kind{}\", 1]", Set.empty() ? "" : ", ", Kind.Name);
         }
     }
     Content.Write("Data/DA_Set.json",
@@ -237,10 +285,9 @@ void FBoardTest::SetUp()
                       "test");
     UDeveloperSettings::ReloadAllDefaults();
     AudioDevice = std::make_unique<FAudioDeviceManager>(Backend);
-    for (char Letter : std::string("RGBYP*"))
+    for (const FKindFile& Kind : KindFiles)
     {
-        Kinds[Letter] = Assets->LoadObject<UFigureData>(
-            "/Game/Data/DA_Kind" + (Letter == '*' ? std::string("Bomb") : std::string(1, Letter)));
+        Kinds[Kind.Letter] = Assets->LoadObject<UFigureData>(Format("/Game/Data/DA_Kind{}", Kind.Name));
     }
 
     auto* Instance = NewObject<UGameInstance>();
@@ -356,4 +403,35 @@ std::vector<std::string> FBoardTest::Sounds() const
         Names.push_back(Sound.File.stem().string().substr(3));
     }
     return Names;
+}
+
+const std::vector<std::string>& FBoardTest::EffectsOf(const AFigure* Figure)
+{
+    return Cast<ARecordingFigure>(Figure)->Effects;
+}
+
+std::vector<std::string> FBoardTest::Shakes() const
+{
+    std::vector<std::string> Names;
+    for (const FCameraShakeRequest& Shake : World->GetSubsystem<UFeedbackRequests>()->GetCameraShakes())
+    {
+        const std::string Name = Shake.ShakeClass != nullptr ? Shake.ShakeClass->GetName() : "";
+        Names.push_back(Name.ends_with("_C") ? Name.substr(0, Name.size() - 2) : Name);
+    }
+    return Names;
+}
+
+std::vector<std::string> FBoardTest::Rumbles() const
+{
+    std::vector<std::string> Names;
+    for (const FForceFeedbackRequest& Rumble : World->GetSubsystem<UFeedbackRequests>()->GetForceFeedback())
+    {
+        Names.push_back(Rumble.Effect != nullptr ? Rumble.Effect->GetName() : "");
+    }
+    return Names;
+}
+
+const std::vector<FParticleSpawnRequest>& FBoardTest::Particles() const
+{
+    return World->GetSubsystem<UParticleSpawnRequests>()->GetRequests();
 }

@@ -5,6 +5,7 @@
 #include "audio/AudioDeviceManager.h"
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
+#include "fx/ParticleSpawnRequests.h"
 #include "game/board/FigureGrid.h"
 #include "game/board/Grid.h"
 #include "game/data/Figure.h"
@@ -79,10 +80,12 @@ private:
 };
 
 // A world with a player looking at the board through the game's camera, figure kinds R, G, B, Y and P
-// that swap and match, an explode kind '*', and a figure grid owned by a game actor. The root data asset
-// names a match flow with the nine rule components at their defaults, a theme whose every sound is a cue
-// of its own name ("MatchSound", ...; the music is "Theme"), and the figure set of the five kinds. Sounds
-// play on a headless backend that records them; the save slot lives in a folder of the test's own.
+// that swap and match, an explode kind '*', a block kind 'X' that matches but cannot be moved, and a
+// figure grid owned by a game actor. The root data asset names a match flow with the nine rule components
+// at their defaults (but for the match data, whose every camera shake and rumble is an asset of its
+// property's name), a theme whose every sound is a cue of its own name ("MatchSound", ...; the music is
+// "Theme"), and the figure set of the five kinds. Sounds play on a headless backend that records them; the
+// save slot lives in a folder of the test's own.
 class FBoardTest : public testing::Test
 {
 protected:
@@ -94,6 +97,9 @@ protected:
     // for the properties that Components names: an asset path of the suite's content, or empty to leave
     // the component out.
     void WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components);
+    // Makes refills draw only P, a kind that never matches and ignores presses, so that what falls in
+    // after a destroy cannot start a cascade of its own.
+    void WriteInertRefills();
 
     // Places the figures the rows name on a figure grid over a text grid of the same rows.
     void PlaceBoard(const std::vector<std::string>& Rows);
@@ -109,8 +115,13 @@ protected:
     URecordingWidget* AddRecordingWidget();
     // The cues played so far, by name, in order.
     std::vector<std::string> Sounds() const;
-    // Camera shakes, rumble and particles are recorded by the engine's feedback calls; their readers go
-    // here beside Sounds.
+    // The camera shakes and rumble asked for so far, by the match data's property that names them
+    // ("CameraShakeExplode", ..., "" for none), in order; and every particle spawn asked of the world.
+    std::vector<std::string> Shakes() const;
+    std::vector<std::string> Rumbles() const;
+    const std::vector<FParticleSpawnRequest>& Particles() const;
+    // The effect events called on a figure of the recording class, one line each.
+    static const std::vector<std::string>& EffectsOf(const AFigure* Figure);
     UFigureData* Kind(char Letter) const { return Kinds.at(Letter); }
     AFigure* FigureAt(FIntPoint Cell) const { return FFigureGrid::GetFigureAt(Cell, Figures->Figures); }
     // The board as rows of kind letters ('.' for no figure), over the text grid's cells.

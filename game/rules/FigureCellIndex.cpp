@@ -1,0 +1,82 @@
+#include "game/rules/FigureCellIndex.h"
+
+#include "game/board/Grid.h"
+
+#include <algorithm>
+
+void FFigureCellIndex::Build(const FGrid& Board, const FFigureMap& Figures)
+{
+    // A board grid is built once and then only read, so its rectangle is measured once.
+    if (&Board != MeasuredBoard || Board.GetCells().Num() != MeasuredCells)
+    {
+        Measure(Board);
+    }
+    std::fill(Cells.begin(), Cells.end(), nullptr);
+    bBuilt = true;
+    for (const auto& [Figure, Cell] : Figures)
+    {
+        if (AFigure** Found = Slot(Cell); Found != nullptr && *Found == nullptr)
+        {
+            *Found = Figure;
+        }
+    }
+}
+
+void FFigureCellIndex::Measure(const FGrid& Board)
+{
+    FIntPoint Min(0, 0);
+    FIntPoint Max(-1, -1);
+    bool bFirst = true;
+    for (const auto& [Cell, Value] : Board.GetCells())
+    {
+        Min = bFirst ? Cell : FIntPoint(std::min(Min.X, Cell.X), std::min(Min.Y, Cell.Y));
+        Max = bFirst ? Cell : FIntPoint(std::max(Max.X, Cell.X), std::max(Max.Y, Cell.Y));
+        bFirst = false;
+    }
+    Origin = Min;
+    Size = {Max.X - Min.X + 1, Max.Y - Min.Y + 1};
+    Cells.assign(static_cast<size_t>(Size.X) * static_cast<size_t>(Size.Y), nullptr);
+    MeasuredBoard = &Board;
+    MeasuredCells = Board.GetCells().Num();
+}
+
+AFigure* FFigureCellIndex::GetFigureAt(FIntPoint Cell, const FFigureMap& Figures) const
+{
+    if (!bBuilt)
+    {
+        return FFigureGrid::GetFigureAt(Cell, Figures);
+    }
+    AFigure* const* Found = const_cast<FFigureCellIndex*>(this)->Slot(Cell);
+    return Found != nullptr ? *Found : nullptr;
+}
+
+void FFigureCellIndex::Move(AFigure* Figure, FIntPoint From, FIntPoint To)
+{
+    if (!bBuilt)
+    {
+        return;
+    }
+    if (AFigure** Left = Slot(From); Left != nullptr && *Left == Figure)
+    {
+        *Left = nullptr;
+    }
+    Add(Figure, To);
+}
+
+void FFigureCellIndex::Add(AFigure* Figure, FIntPoint Cell)
+{
+    if (AFigure** Target = bBuilt ? Slot(Cell) : nullptr)
+    {
+        *Target = Figure;
+    }
+}
+
+AFigure** FFigureCellIndex::Slot(FIntPoint Cell)
+{
+    const FIntPoint Local(Cell.X - Origin.X, Cell.Y - Origin.Y);
+    if (Local.X < 0 || Local.Y < 0 || Local.X >= Size.X || Local.Y >= Size.Y)
+    {
+        return nullptr;
+    }
+    return &Cells[static_cast<size_t>(Local.Y) * static_cast<size_t>(Size.X) + static_cast<size_t>(Local.X)];
+}
