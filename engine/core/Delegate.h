@@ -82,6 +82,10 @@ public:
     {
         return TDelegate(TDelegateBinding<Args...>::Lambda(std::forward<F>(Function)));
     }
+    template <class F> static TDelegate CreateWeakLambda(const UObject* Object, F&& Function)
+    {
+        return TDelegate(TDelegateBinding<Args...>::WeakLambda(Object, std::forward<F>(Function)));
+    }
     template <class C> static TDelegate CreateUObject(C* Object, void (C::*Method)(Args...))
     {
         return TDelegate(TDelegateBinding<Args...>::UObject(Object, Method));

@@ -77,6 +77,16 @@ struct FRotator
     constexpr FRotator() = default;
     constexpr FRotator(float InPitch, float InYaw, float InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
     constexpr bool operator==(const FRotator&) const = default;
+    // Componentwise, as offsets of a view are added to it and taken back off.
+    constexpr FRotator operator+(const FRotator& O) const
+    {
+        return {Pitch + O.Pitch, Yaw + O.Yaw, Roll + O.Roll};
+    }
+    constexpr FRotator operator-(const FRotator& O) const
+    {
+        return {Pitch - O.Pitch, Yaw - O.Yaw, Roll - O.Roll};
+    }
+    constexpr FRotator operator*(float S) const { return {Pitch * S, Yaw * S, Roll * S}; }
 
     FVector RotateVector(const FVector& V) const;
     FVector UnrotateVector(const FVector& V) const;

@@ -65,18 +65,22 @@ void FObjectArray::QueueForCollection(const UObject* Object)
 
 void FObjectArray::Collect()
 {
+    // The queue lends its memory to the batch being freed and takes it back, so that a frame that
+    // destroys something (an effect that ended) allocates nothing for it.
     while (!PendingKill.empty())
     {
-        std::vector<std::pair<int32, int32>> Batch;
-        Batch.swap(PendingKill);
-        for (const auto& [Index, Serial] : Batch)
+        CollectBatch.swap(PendingKill);
+        for (const auto& [Index, Serial] : CollectBatch)
         {
             if (UObject* Object = Resolve(Index, Serial, true))
             {
                 DestroyTree(Object);
             }
         }
+        CollectBatch.clear();
     }
+    // Both empty now: the queue takes back the memory it grew.
+    PendingKill.swap(CollectBatch);
 }
 
 void FObjectArray::DestroyAll()

@@ -37,6 +37,8 @@ private:
     std::vector<int32> FreeIndices;
     // Queued by identity: a queued object may be freed with its owner before its own turn comes.
     std::vector<std::pair<int32, int32>> PendingKill;
+    // What Collect is freeing now; kept between collections for its memory.
+    std::vector<std::pair<int32, int32>> CollectBatch;
     int32 NextSerial = 1;
     int32 LiveCount = 0;
 };

@@ -23,9 +23,10 @@ public:
     UFXStatics() = delete;
 
     // Shows EmitterTemplate at Location, on an actor of its own. Every call is recorded in the world's
-    // UParticleSpawnRequests; without a template nothing is spawned and the result is null. Components are
-    // not pooled: with bAutoDestroy or AutoRelease the component is freed when it is done, otherwise it
-    // stays until the world ends. bAutoActivateSystem is recorded; a component always shows its system.
+    // UParticleSpawnRequests; without a template nothing is spawned and the result is null. When the
+    // system is done an AutoRelease component goes back to the world's pool, to be reused by a later
+    // spawn of the same system; otherwise bAutoDestroy frees it, and without either it stays, empty, until
+    // the world ends. bAutoActivateSystem is recorded; a component always plays its system at once.
     static UParticleSystemComponent* SpawnEmitterAtLocation(
         const UObject* WorldContextObject, UParticleSystem* EmitterTemplate, FVector Location,
         FRotator Rotation = FRotator(), FVector Scale = FVector(1.f, 1.f, 1.f), bool bAutoDestroy = true,

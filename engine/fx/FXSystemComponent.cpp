@@ -1,5 +1,7 @@
 #include "fx/FXSystemComponent.h"
 
+#include "core/Math.h"
+#include "fx/FXSystemPool.h"
 #include "world/World.h"
 
 IMPLEMENT_CLASS(UFXSystemComponent, "/Script/Engine.FXSystemComponent")
@@ -8,26 +10,42 @@ void UFXSystemComponent::DescribeClass(TClassBuilder<UFXSystemComponent>&) {}
 UFXSystemComponent::UFXSystemComponent()
 {
     PrimaryComponentTick.bCanEverTick = true;
+    PrimaryComponentTick.TickGroup = TG_PostUpdateWork;
     // Particles are effects, never targets of the pointer.
     SetCollisionEnabled(ECollisionEnabled::NoCollision);
 }
 
 UFXSystemComponent* UFXSystemComponent::Spawn(UWorld* World, UClass* Class, UFXSystemAsset* System,
-                                              const FTransform& Transform, bool bAutoDestroy)
+                                              const FTransform& Transform, bool bAutoDestroy,
+                                              bool bAutoRelease)
 {
-    AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Transform);
-    if (Actor == nullptr)
+    UFXSystemPool* Pool = World->GetSubsystem<UFXSystemPool>();
+    UFXSystemComponent* Component =
+        bAutoRelease && Pool != nullptr ? Pool->Acquire(Class, System, Transform) : nullptr;
+    if (Component == nullptr)
     {
-        return nullptr;
+        AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Transform);
+        if (Actor == nullptr)
+        {
+            return nullptr;
+        }
+        Component = NewObject<UFXSystemComponent>(Actor, Class);
+        Component->System = System;
+        Actor->SetRootComponent(Component);
+        Actor->SetActorTransform(Transform);
+        Component->RegisterComponent();
     }
-    auto* Component = NewObject<UFXSystemComponent>(Actor, Class);
-    Component->System = System;
-    // Only the countdown to its end ticks.
-    Component->SetComponentTickEnabled(bAutoDestroy);
-    Actor->SetRootComponent(Component);
-    Actor->SetActorTransform(Transform);
-    Component->RegisterComponent();
+    Component->bAutoDestroy = bAutoDestroy;
+    Component->bAutoRelease = bAutoRelease;
+    Component->Activate();
     return Component;
+}
+
+void UFXSystemComponent::Activate()
+{
+    Simulation.Start(System, static_cast<uint32>(FMath::Rand()));
+    bActive = true;
+    SetComponentTickEnabled(true);
 }
 
 void UFXSystemComponent::SetColorParameter(FName ParameterName, FLinearColor Param)
@@ -35,10 +53,38 @@ void UFXSystemComponent::SetColorParameter(FName ParameterName, FLinearColor Par
     ColorParameters.Add(ParameterName, Param);
 }
 
+void UFXSystemComponent::ResetForReuse(const FTransform& Transform)
+{
+    ColorParameters.Empty();
+    SetTranslucentSortPriority(0);
+    GetOwner()->SetActorTransform(Transform);
+    SetVisibility(true);
+}
+
+void UFXSystemComponent::SetReleased()
+{
+    SetVisibility(false);
+}
+
 void UFXSystemComponent::TickComponent(float DeltaTime)
 {
-    TimeLeft -= DeltaTime;
-    if (TimeLeft <= 0.f)
+    if (!bActive)
+    {
+        return;
+    }
+    Simulation.Tick(DeltaTime);
+    if (!Simulation.IsComplete())
+    {
+        return;
+    }
+    bActive = false;
+    SetComponentTickEnabled(false);
+    UFXSystemPool* Pool = GetWorld() != nullptr ? GetWorld()->GetSubsystem<UFXSystemPool>() : nullptr;
+    if (bAutoRelease && Pool != nullptr)
+    {
+        Pool->Release(this);
+    }
+    else if (bAutoDestroy || bAutoRelease)
     {
         GetOwner()->Destroy();
     }

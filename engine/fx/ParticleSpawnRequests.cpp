@@ -18,7 +18,7 @@ UFXSystemComponent* UParticleSpawnRequests::Spawn(const UObject* WorldContextObj
     {
         Component = UFXSystemComponent::Spawn(World, ComponentClass, Request.System,
                                               FTransform(Request.Rotation, Request.Location, Request.Scale),
-                                              Request.bAutoDestroy || Request.bAutoRelease);
+                                              Request.bAutoDestroy, Request.bAutoRelease);
     }
     Request.Component = Component;
     if (auto* Requests = World->GetSubsystem<UParticleSpawnRequests>())

@@ -15,8 +15,8 @@ struct FParticleSpawnRequest
     FVector Scale;
     bool bAutoDestroy = false;
     bool bAutoActivate = false;
-    // Whether the caller handed the component to the pool to be released when done. Components are not
-    // pooled here: such a component is freed like an auto-destroyed one.
+    // Whether the caller handed the component to the world's pool (UFXSystemPool), to be released there
+    // when done and played again by a later spawn of the same system.
     bool bAutoRelease = false;
     // Niagara spawns only: whether a system out of view may be skipped. Nothing is skipped here.
     bool bPreCullCheck = false;

@@ -138,6 +138,7 @@ void FEngine::Tick()
     {
         World->Tick(DeltaSeconds);
     }
+    Rumble.Update(World, *Backend);
     Backend->DrawFrame(FrameBuilder.Build(World, Backend->GetViewportSize()));
     CollectGarbage();
     if (bReloadRequested && bRunning)
@@ -286,6 +287,8 @@ void FEngine::Stop()
         World = nullptr;
         CollectGarbage();
     }
+    // A gamepad is not left rumbling after the game.
+    Rumble.Update(nullptr, *Backend);
     if (GameInstance != nullptr)
     {
         GameInstance->Shutdown();

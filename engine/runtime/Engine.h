@@ -3,6 +3,7 @@
 #include "backend/PlatformBackend.h"
 #include "core/CoreTypes.h"
 #include "runtime/FrameBuilder.h"
+#include "runtime/RumbleOutput.h"
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
@@ -92,4 +93,5 @@ private:
     // Kept from frame to frame, so that a steady frame allocates nothing.
     std::vector<FPlatformEvent> Events;
     FFrameBuilder FrameBuilder;
+    FRumbleOutput Rumble;
 };

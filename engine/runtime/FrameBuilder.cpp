@@ -1,5 +1,6 @@
 #include "runtime/FrameBuilder.h"
 
+#include "fx/FXSystemComponent.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "paper2d/PaperTileLayer.h"
 #include "paper2d/PaperTileMapComponent.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -56,6 +59,11 @@ public:
     FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
         : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder)
     {
+        // A shake that rolls the camera turns the whole picture: how far shows in the screen direction of
+        // the board plane's X axis.
+        const FVector2D Across = Projection.WorldToScreen({1.f, 0.f, 0.f}) - Projection.WorldToScreen({});
+        RollDegrees = std::atan2(Across.Y, Across.X) * (180.f / std::numbers::pi_v<float>);
+        bRolled = std::abs(RollDegrees) > 1e-3f;
     }
 
     void AddPrimitive(const UPrimitiveComponent& Primitive)
@@ -72,6 +80,10 @@ public:
         {
             AddLabel(*Label);
         }
+        else if (const auto* Particles = Cast<UFXSystemComponent>(&Primitive))
+        {
+            AddParticles(*Particles);
+        }
     }
 
 private:
@@ -80,6 +92,70 @@ private:
     {
         Quad.ScreenMin = Projection.WorldToScreen({Min.X, Min.Y, Max.Z});
         Quad.ScreenMax = Projection.WorldToScreen({Max.X, Max.Y, Min.Z});
+        if (bRolled)
+        {
+            Turn(Quad, Projection.WorldToScreen((Min + Max) * 0.5f));
+        }
+    }
+
+    // In a rolled view the corners projected above span a turned rectangle: the quad becomes the upright
+    // rectangle of the same size about Centre, turned with the view.
+    void Turn(FDrawQuad& Quad, const FVector2D& Centre) const
+    {
+        const FVector2D Diagonal = Quad.ScreenMax - Quad.ScreenMin;
+        const float Radians = -RollDegrees * (std::numbers::pi_v<float> / 180.f);
+        const FVector2D Half = FVector2D(Diagonal.X * std::cos(Radians) - Diagonal.Y * std::sin(Radians),
+                                         Diagonal.X * std::sin(Radians) + Diagonal.Y * std::cos(Radians)) *
+                               0.5f;
+        Quad.ScreenMin = Centre - Half;
+        Quad.ScreenMax = Centre + Half;
+        Quad.RotationDegrees += RollDegrees;
+    }
+
+    void AddParticles(const UFXSystemComponent& Component)
+    {
+        const UFXSystemAsset* System = Component.GetSimulation().GetSystem();
+        if (System == nullptr)
+        {
+            return;
+        }
+        const FVector Origin = Component.GetComponentLocation();
+        const FVector Scale = Component.GetComponentTransform().Scale3D;
+        const float Depth = Origin.Y;
+        for (const FParticle& Particle : Component.GetSimulation().GetParticles())
+        {
+            const FParticleEmitter& Emitter = System->Emitters[static_cast<size_t>(Particle.Emitter)];
+            if (Emitter.Texture == nullptr)
+            {
+                continue;
+            }
+            const float Life = Particle.GetLifeFraction();
+            const float Half = 0.5f * Particle.Size * (1.f + (Emitter.EndSizeScale - 1.f) * Life) * Scale.X;
+            const FVector Centre(Origin.X + Particle.Position.X * Scale.X, Origin.Y,
+                                 Origin.Z + Particle.Position.Y * Scale.Z);
+            FDrawQuad Quad;
+            Quad.Texture = Frame.TextureIndex(Emitter.Texture->GetSourceFile());
+            Place(Quad, Centre - FVector(Half, 0.f, Half), Centre + FVector(Half, 0.f, Half));
+            Quad.Tint = ParticleColor(Component, Emitter, Life);
+            Add(Quad, Component.GetTranslucentSortPriority(), Depth);
+        }
+    }
+
+    static FLinearColor ParticleColor(const UFXSystemComponent& Component, const FParticleEmitter& Emitter,
+                                      float Life)
+    {
+        auto Mix = [Life](float Start, float End) { return Start + (End - Start) * Life; };
+        FLinearColor Color(
+            Mix(Emitter.StartColor.R, Emitter.EndColor.R), Mix(Emitter.StartColor.G, Emitter.EndColor.G),
+            Mix(Emitter.StartColor.B, Emitter.EndColor.B), Mix(Emitter.StartColor.A, Emitter.EndColor.A));
+        if (const FLinearColor* Parameter = Emitter.ColorParameter.IsNone()
+                                                ? nullptr
+                                                : Component.GetColorParameters().Find(Emitter.ColorParameter))
+        {
+            Color = {Color.R * Parameter->R, Color.G * Parameter->G, Color.B * Parameter->B,
+                     Color.A * Parameter->A};
+        }
+        return Color;
     }
 
     void AddSprite(const UPaperSpriteComponent& Sprite)
@@ -161,6 +237,10 @@ private:
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
         Quad.ScreenMin = Grid.Corner(X, Y);
         Quad.ScreenMax = Grid.Corner(X + 1, Y + 1);
+        if (bRolled)
+        {
+            Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
+        }
         // The editor's diagonal flip mirrors a tile across its main diagonal: a quarter turn clockwise
         // after a vertical flip, with the other two flips trading axes.
         const bool bHorizontal = Tile.HasFlag(PaperTileFlipHorizontal);
@@ -189,6 +269,9 @@ private:
     const FViewProjection& Projection;
     FFrameDescription& Frame;
     std::vector<FQuadOrder>& QuadOrder;
+    // Clockwise on screen.
+    float RollDegrees = 0.f;
+    bool bRolled = false;
 };
 
 const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportSize)

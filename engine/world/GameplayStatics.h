@@ -30,16 +30,26 @@ public:
     // Game time of the world: stops while paused.
     static double GetTimeSeconds(const UObject* WorldContextObject);
 
+    // The ray under a viewport position through Player's view: its start on the camera's plane and the view
+    // direction. False, with both zero, without a live player or a view to project with.
+    static bool DeprojectScreenToWorld(const APlayerController* Player, const FVector2D& ScreenPosition,
+                                       FVector& WorldPosition, FVector& WorldDirection);
+
     // Replaces OutActors with the world's actors of ActorClass or a class derived from it, in spawn order.
     // Destroyed actors are listed until they are collected, as UWorld::GetActors lists them: callers test
     // what they take. Nothing for a null class.
     static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
                                     std::vector<AActor*>& OutActors);
 
-    // Asks for a shake of every player's camera around Epicenter: full strength within InnerRadius, none
-    // beyond OuterRadius, Falloff the exponent in between. Recorded in the world's UFeedbackRequests,
-    // also without a class, which plays nothing.
+    // Starts a shake of every player's camera around Epicenter, scaled by the distance of the player's
+    // view from it (CalcCameraShakeScale). Recorded in the world's UFeedbackRequests, also without a
+    // class, which plays nothing. The shake is not turned towards the epicenter, whatever
+    // bOrientShakeTowardsEpicenter says: the only camera looks straight at the board.
     static void PlayWorldCameraShake(const UObject* WorldContextObject, TSubclassOf<UCameraShakeBase> Shake,
                                      FVector Epicenter, float InnerRadius, float OuterRadius,
                                      float Falloff = 1.f, bool bOrientShakeTowardsEpicenter = false);
+    // Full strength (1) within InnerRadius of the epicenter, none (0) from OuterRadius on, and in between
+    // the share of the way left to OuterRadius raised to Falloff.
+    static float CalcCameraShakeScale(const FVector& ViewLocation, const FVector& Epicenter,
+                                      float InnerRadius, float OuterRadius, float Falloff);
 };

@@ -1,6 +1,7 @@
 #include "world/PlayerController.h"
 
 #include "world/CameraComponent.h"
+#include "world/CameraShakeBase.h"
 #include "world/FeedbackRequests.h"
 #include "world/GameViewportClient.h"
 #include "world/InputComponent.h"
@@ -52,6 +53,24 @@ AActor* APlayerController::GetViewTarget() const
 void APlayerController::UpdateCamera(float DeltaTime)
 {
     CameraView = CalcCameraView(DeltaTime);
+    const UWorld* World = GetWorld();
+    if (World == nullptr || !World->IsPaused())
+    {
+        CameraShakes.Update(DeltaTime, CameraView);
+    }
+    CameraShakes.Apply(CameraView);
+}
+
+void APlayerController::ClientStartCameraShake(TSubclassOf<UCameraShakeBase> Shake, float Scale)
+{
+    if (!Shake)
+    {
+        return;
+    }
+    // Owned by the controller; the playback marks it for deletion when it is finished.
+    auto* Instance = NewObject<UCameraShakeBase>(this, Shake);
+    Instance->StartShake(Scale);
+    CameraShakes.Add(Instance);
 }
 
 FMinimalViewInfo APlayerController::CalcCameraView(float DeltaTime) const
@@ -89,8 +108,11 @@ std::optional<FViewProjection> APlayerController::GetViewProjection() const
         return std::nullopt;
     }
     // The view as it is now rather than as of the last camera update: a camera turned or resized during
-    // the start of play is already seen by the projections made later in it.
-    return FViewProjection::Make(CalcCameraView(0.f), Viewport->GetSizeXY());
+    // the start of play is already seen by the projections made later in it. The shakes' offset is the
+    // last update's, so that what the pointer hits is what was drawn.
+    FMinimalViewInfo View = CalcCameraView(0.f);
+    CameraShakes.Apply(View);
+    return FViewProjection::Make(View, Viewport->GetSizeXY());
 }
 
 bool APlayerController::ProjectWorldLocationToScreen(const FVector& World, FVector2D& Screen, bool) const
@@ -266,6 +288,8 @@ void APlayerController::Tick(float DeltaSeconds)
         PlayerInput->ProcessInputStack(InputComponent);
     }
     UpdateCursorOver();
+    const UWorld* World = GetWorld();
+    ForceFeedback.Tick(DeltaSeconds, World != nullptr && World->IsPaused());
 }
 
 void APlayerController::UpdateCursorOver()
@@ -302,4 +326,5 @@ void APlayerController::ClientPlayForceFeedback_Internal(UForceFeedbackEffect* F
     {
         Requests->AddForceFeedback({this, ForceFeedbackEffect, Params});
     }
+    ForceFeedback.Play(ForceFeedbackEffect, Params);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Class.h"
 #include "world/Actor.h"
+#include "world/CameraShakePlayback.h"
 #include "world/ForceFeedbackParameters.h"
+#include "world/ForceFeedbackPlayback.h"
 #include "world/InputCoreTypes.h"
 #include "world/MinimalViewInfo.h"
 #include "world/ViewProjection.h"
@@ -11,6 +14,7 @@
 #include <vector>
 
 class FViewport;
+class UCameraShakeBase;
 class UForceFeedbackEffect;
 class UInputComponent;
 class ULocalPlayer;
@@ -57,9 +61,15 @@ public:
     AActor* GetViewTarget() const;
 
     // Run by the world every frame, after the tickable objects: keeps the view of the view target's
-    // first camera component, or of the target's own transform when it has none.
+    // first camera component, or of the target's own transform when it has none, with the offset of the
+    // running camera shakes added. The shakes advance only while the game is not paused; a paused game
+    // keeps the view where they left it.
     void UpdateCamera(float DeltaTime);
     const FMinimalViewInfo& GetCameraView() const { return CameraView; }
+
+    // Starts a shake of class Shake on this player's camera at Scale (0 to 1); nothing without a class.
+    void ClientStartCameraShake(TSubclassOf<UCameraShakeBase> Shake, float Scale = 1.f);
+    const FCameraShakePlayback& GetCameraShakes() const { return CameraShakes; }
 
     ULocalPlayer* GetLocalPlayer() const { return LocalPlayer; }
     // Gives the controller its player and, the first time, its input (InitInputSystem).
@@ -113,13 +123,16 @@ public:
     virtual bool InputTouch(uint32 Handle, ETouchType::Type Type, const FVector2D& TouchLocation, float Force,
                             uint32 TouchpadIndex);
 
-    // Plays Effect on this player's controller. Recorded in the world's UFeedbackRequests, also without an
-    // effect, which plays nothing.
+    // Plays Effect on this player's controller, beside the effects already playing. Recorded in the world's
+    // UFeedbackRequests, also without an effect, which plays nothing.
     void ClientPlayForceFeedback_Internal(UForceFeedbackEffect* ForceFeedbackEffect,
                                           FForceFeedbackParameters Params = FForceFeedbackParameters());
+    // What the running effects ask of the gamepad's motors this frame, each the strongest among them;
+    // the engine loop hands them to the backend's rumble.
+    const FForceFeedbackValues& GetForceFeedbackValues() const { return ForceFeedback.GetValues(); }
 
-    // Calls the handlers of the actions pressed and released since the last tick, then runs the
-    // cursor-over test; overrides call the base.
+    // Calls the handlers of the actions pressed and released since the last tick, runs the cursor-over
+    // test, then advances the force-feedback effects; overrides call the base.
     void Tick(float DeltaSeconds) override;
 
 private:
@@ -134,6 +147,8 @@ private:
 
     TWeakObjectPtr<AActor> ViewTarget;
     FMinimalViewInfo CameraView;
+    FCameraShakePlayback CameraShakes;
+    FForceFeedbackPlayback ForceFeedback;
     ULocalPlayer* LocalPlayer = nullptr;
     TWeakObjectPtr<AActor> CursorOverActor;
     std::array<TWeakObjectPtr<AActor>, ETouchIndex::MAX_TOUCHES> TouchOverActors;

@@ -6,6 +6,7 @@
 #include "world/GameplayStatics.h"
 #include "world/PlayerController.h"
 #include "world/SceneComponent.h"
+#include "world/ViewProjection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,21 +28,19 @@ APlayerController* LivePlayer(const UObject* WorldContext)
 FScreenRect GetActorScreenRect(const AActor* Actor, const FScreenRect& Default)
 {
     const APlayerController* Player = LivePlayer(Actor);
-    if (Player == nullptr)
-    {
-        return Default;
-    }
+    const std::optional<FViewProjection> Projection =
+        Player != nullptr ? Player->GetViewProjection() : std::nullopt;
+    return Projection ? GetActorScreenRect(*Actor, *Projection) : Default;
+}
+
+FScreenRect GetActorScreenRect(const AActor& Actor, const FViewProjection& Projection)
+{
     FVector Origin;
     FVector Extent;
-    Actor->GetActorBounds(false, Origin, Extent);
+    Actor.GetActorBounds(false, Origin, Extent);
     // Both corners are taken on the depth-0 plane: actors on different layers share a rectangle.
-    FScreenRect Rect;
-    if (!Player->ProjectWorldLocationToScreen({Origin.X - Extent.X, 0.f, Origin.Z + Extent.Z}, Rect.Min) ||
-        !Player->ProjectWorldLocationToScreen({Origin.X + Extent.X, 0.f, Origin.Z - Extent.Z}, Rect.Max))
-    {
-        return Default;
-    }
-    return Rect;
+    return {Projection.WorldToScreen({Origin.X - Extent.X, 0.f, Origin.Z + Extent.Z}),
+            Projection.WorldToScreen({Origin.X + Extent.X, 0.f, Origin.Z - Extent.Z})};
 }
 
 FVector2D GetActorScreenPosition(const AActor* Actor, const FVector2D& Default)

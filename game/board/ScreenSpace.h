@@ -4,6 +4,7 @@
 
 class AActor;
 class FGrid;
+class FViewProjection;
 class UObject;
 
 // A rectangle on screen in viewport pixels; Min is the upper-left corner and Max the lower-right one.
@@ -26,3 +27,7 @@ FScreenRect GetBoardScreenRect(const UObject* WorldContext, const FGrid& Grid, c
 bool GetCursorViewportPosition(const UObject* WorldContext, FVector2D& Position);
 // Moves the actor in the board's plane and keeps its depth (the Y its scene layer gave it).
 void SetActorLocationKeepDepth(AActor* Actor, const FVector& Location);
+
+// The same rectangle through a projection the caller made once for many actors (player controller 0's
+// GetViewProjection): a rule that tests every figure each frame projects the view once, not twice a figure.
+FScreenRect GetActorScreenRect(const AActor& Actor, const FViewProjection& Projection);

@@ -2,9 +2,10 @@
 
 #include "game/data/AudioData.h"
 #include "game/data/FigureSetData.h"
-#include "game/data/FlowData.h"
+#include "game/data/FlowData_Match.h"
 #include "game/data/GridData.h"
 #include "game/data/InputData.h"
+#include "game/data/QuestSetCheck.h"
 #include "game/data/SceneData.h"
 #include "game/data/ThemeData.h"
 #include "game/data/UISystemData.h"
@@ -23,4 +24,13 @@ void UGameData::DescribeClass(TClassBuilder<UGameData>& Class)
     Class.Property<&UGameData::SaveGameName>("SaveGameName", CPF_Edit);
     Class.Property<&UGameData::bUseSpecificRandomSeed>("bUseSpecificRandomSeed", CPF_Edit);
     Class.Property<&UGameData::RandomSeed>("RandomSeed", CPF_Edit);
+}
+
+void UGameData::PostLoad()
+{
+    const auto* Flow = Cast<UFlowData_Match>(FlowData);
+    if (Flow != nullptr && Flow->GetQuestSet() != nullptr)
+    {
+        WarnAboutQuestSetThatCannotComplete(*Flow->GetQuestSet(), FigureSetData);
+    }
 }

@@ -35,6 +35,9 @@ public:
     bool GetUseSpecificRandomSeed() const { return bUseSpecificRandomSeed; }
     int32 GetRandomSeed() const { return RandomSeed; }
 
+    // Everything the root reaches has been read: the level's quests are checked against its figures.
+    void PostLoad() override;
+
 private:
     UFlowData* FlowData = nullptr;
     UFigureSetData* FigureSetData = nullptr;

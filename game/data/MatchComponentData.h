@@ -2,9 +2,9 @@
 
 #include "assets/DataAsset.h"
 #include "assets/SoftObjectPtr.h"
-#include "fx/CameraShakeBase.h"
-#include "fx/ForceFeedbackEffect.h"
 #include "game/data/AssetLoadingObject.h"
+#include "world/CameraShakeBase.h"
+#include "world/ForceFeedbackEffect.h"
 
 // Runs, and the feedback of matches, explosions and refused swaps.
 class UMatchComponentData : public UDataAsset, public IAssetLoadingObject

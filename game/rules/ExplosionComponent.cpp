@@ -60,6 +60,12 @@ void FExplosionComponent::AddPendingExplosion(AFigure* Figure)
     PendingExplosions.push_back(Figure);
 }
 
+void FExplosionComponent::CopyCombo(const FComboComponent& Combo)
+{
+    AccumulatedComboCopy = Combo.AccumulatedCombo;
+    MaxComboCopy = Combo.GetMaxCombo();
+}
+
 void FExplosionComponent::Explode(AFigure* Figure)
 {
     const std::shared_ptr<FMatchComponent> Match = MatchComponent.lock();

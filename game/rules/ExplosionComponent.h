@@ -30,6 +30,9 @@ public:
     // Queued for the ticker's next explosion step; a figure may stand twice.
     void AddPendingExplosion(AFigure* Figure);
     void Explode(AFigure* Figure);
+    // Keeps the combo as it stands now for the explosions to come: a pressed explode figure, and those a
+    // booster destroys, blow up with the combo of that moment, not with the one they find when they run.
+    void CopyCombo(const FComboComponent& Combo);
 
     TWeakObjectPtr<AActor> Owner;
     TWeakObjectPtr<UExplosionComponentData> Data;

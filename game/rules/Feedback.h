@@ -2,8 +2,8 @@
 
 #include "assets/SoftObjectPtr.h"
 #include "core/MathTypes.h"
-#include "fx/CameraShakeBase.h"
-#include "fx/ForceFeedbackEffect.h"
+#include "world/CameraShakeBase.h"
+#include "world/ForceFeedbackEffect.h"
 
 class UFXSystemComponent;
 class UObject;

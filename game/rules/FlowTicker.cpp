@@ -1,9 +1,11 @@
 #include "game/rules/FlowTicker.h"
 
 #include "game/data/Figure.h"
+#include "game/rules/BoardIdle.h"
 #include "game/rules/DestroyComponent.h"
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/FallingComponent.h"
+#include "game/rules/GameOverComponent.h"
 #include "game/rules/InputReactComponent.h"
 #include "game/rules/MatchComponent.h"
 #include "game/rules/SwapComponent.h"
@@ -35,14 +37,16 @@ void FFlowTicker::Tick(float DeltaSeconds)
     CollectMatchCandidates();
     RunMatches();
     RunDestroys(DeltaSeconds);
-    // The board test after a finished group and the end of the game belong to the game-over rule, which
-    // this flow does not make yet.
+    TestBoardAfterDestroy();
     ResetExplosions();
+    EndGameOnceIdle();
 }
 
 void FFlowTicker::UpdatePointer()
 {
-    if (InputReactComponent == nullptr)
+    // Once the end is pending the player's pointer no longer moves figures; the input reaction's own
+    // reference decides, as it does for presses.
+    if (InputReactComponent == nullptr || InputReactComponent->IsGameOverPending())
     {
         return;
     }
@@ -148,4 +152,24 @@ void FFlowTicker::ResetExplosions()
     ExplosionComponent->AccumulatedComboCopy = 0;
     ExplosionComponent->MaxComboCopy = 0;
     ExplosionComponent->InProgressFigures.clear();
+}
+
+void FFlowTicker::TestBoardAfterDestroy()
+{
+    if (GameOverComponent != nullptr && DestroyComponent != nullptr && DestroyComponent->bGroupFinished &&
+        GameOverComponent->IsNoMoveLeft())
+    {
+        GameOverComponent->SetGameOverPending();
+    }
+}
+
+void FFlowTicker::EndGameOnceIdle()
+{
+    // A group finished this frame still has its refill to fall in.
+    if (GameOverComponent != nullptr && GameOverComponent->bGameOverPending &&
+        (DestroyComponent == nullptr || !DestroyComponent->bGroupFinished) &&
+        IsBoardIdle(SwapComponent, DestroyComponent, FallingComponent))
+    {
+        GameOverComponent->TriggerGameOver();
+    }
 }

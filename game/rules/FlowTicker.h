@@ -48,7 +48,11 @@ private:
     void CollectMatchCandidates();
     void RunMatches();
     void RunDestroys(float DeltaSeconds);
+    // After a finished destroy group: a board left without anything to match ends the game.
+    void TestBoardAfterDestroy();
     void ResetExplosions();
+    // A pending end comes once nothing moves on the board any more.
+    void EndGameOnceIdle();
 
     // The figures that finished a swap or landed this frame; kept as a member so a frame allocates nothing.
     std::vector<AFigure*> Candidates;

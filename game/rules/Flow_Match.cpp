@@ -7,14 +7,18 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataAccess.h"
 #include "game/data/ThemeData.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"
 #include "game/rules/ExplosionComponent.h"
 #include "game/rules/FallingComponent.h"
 #include "game/rules/FlowTicker.h"
+#include "game/rules/FlowTimerComponent.h"
+#include "game/rules/GameOverComponent.h"
 #include "game/rules/InputReactComponent.h"
 #include "game/rules/MatchComponent.h"
+#include "game/rules/QuestComponent.h"
 #include "game/rules/ScoreComponent.h"
 #include "game/rules/SelectComponent.h"
 #include "game/rules/SwapComponent.h"
@@ -83,16 +87,18 @@ void FFlow_Match::CreateComponents()
     {
         return;
     }
-    // The quest, flow-timer, booster and game-over rules come with the end of the level; until then their
-    // members and registry slots stay empty, as for flow data that leaves them out.
     CreateComponent(FallingComponent, FlowData->GetFallingData(), Game, Components);
     CreateComponent(SwapComponent, FlowData->GetSwapData(), Game, Components);
     CreateComponent(DestroyComponent, FlowData->GetDestroyData(), Game, Components);
     CreateComponent(SelectComponent, FlowData->GetSelectSystemData(), Game, Components);
     CreateComponent(ComboComponent, FlowData->GetComboData(), Game, Components);
+    CreateComponent(QuestComponent, FlowData->GetQuestSet(), Game, Components);
+    CreateComponent(FlowTimerComponent, FlowData->GetFlowTimerData(), Game, Components);
     CreateComponent(MatchComponent, FlowData->GetMatchData(), Game, Components);
     CreateComponent(ExplosionComponent, FlowData->GetExplosionData(), Game, Components);
     CreateComponent(ScoreComponent, FlowData->GetScoreData(), Game, Components);
+    CreateComponent(BoosterComponent, FlowData->GetBoosterData(), Game, Components);
+    CreateComponent(GameOverComponent, FlowData->GetGameOverData(), Game, Components);
     CreateComponent(InputReactComponent, FlowData->GetInputSystemData(), Game, Components);
     Ticker = std::make_unique<FFlowTicker>(Game);
     auto NewRegistry = std::make_unique<FComponentRegistry>();

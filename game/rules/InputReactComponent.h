@@ -4,6 +4,7 @@
 #include "core/ScopedDelegateHandle.h"
 #include "core/WeakObjectPtr.h"
 #include "game/data/CommonDirection.h"
+#include "game/rules/FiguresUnderPointer.h"
 #include "game/rules/FlowComponent.h"
 #include "world/InputCoreTypes.h"
 
@@ -24,9 +25,10 @@ class FSelectComponent;
 class FSwapComponent;
 class UInputReactComponentData;
 
-// Turns the pointer into moves: a press selects a figure, sets off an explode figure or spends a selected
-// booster; leaving the selected figure (or dragging far enough) tries a swap toward the pointer; a release
-// drops the selection. Nothing calls it but its own bindings and the ticker, so it has no registry slot.
+// Turns the pointer into moves: a press selects a figure or sets off an explode figure (a selected booster,
+// spent by a press, comes with the boosters); leaving the selected figure (or dragging far enough) tries a
+// swap toward the pointer; a release drops the selection. Nothing calls it but its own bindings and the
+// ticker, so it has no registry slot.
 class FInputReactComponent final : public FFlowComponent
 {
 public:
@@ -46,6 +48,8 @@ public:
     // figure's place on screen.
     void ProcessInput(AFigure* Figure, std::optional<FVector2D> Start = {});
     ECommonDirection GetDirectionToCursor(AFigure* Figure) const;
+    // The end of the game is pending: the pointer moves nothing any more.
+    bool IsGameOverPending() const;
 
     TWeakObjectPtr<UInputReactComponentData> Data;
     TWeakObjectPtr<AActor> Owner;
@@ -61,10 +65,16 @@ public:
     // Where the current drag began, while bHasDragStart.
     FVector2D DragStart;
     bool bHasDragStart = false;
-    // The actors under the pointer at the last hover update.
+    // The figures on the board under the pointer at the last hover update. Only a figure leaving the
+    // pointer does anything, so other actors are not tracked.
     std::vector<TWeakObjectPtr<AActor>> HoveredActors;
 
 private:
+    // The figures on the board under Pointer; none without a figure grid.
+    const std::vector<AFigure*>& FindFiguresUnderPointer(const FVector2D& Pointer);
+
+    FFiguresUnderPointer FiguresUnderPointer;
+
     // Every binding ends with this component: the figure grid's spawns, the player's presses, and the
     // release of each figure spawned.
     FScopedDelegateHandle FigureSpawnedHandle;

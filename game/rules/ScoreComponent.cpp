@@ -129,6 +129,15 @@ void FScoreComponent::AddFullExplosionScore(AFigure* Figure, const std::vector<A
     }
 }
 
+void FScoreComponent::AddBoosterScore(const std::vector<AFigure*>& Figures)
+{
+    if (const UScoreComponentData* Settings = Data.Get(); Settings != nullptr && !Figures.empty())
+    {
+        AddScore(Saturate(static_cast<int64>(Figures.size()) * Settings->GetScoreForBooster()),
+                 EScoreChangeContext::Booster, ScreenPositionOf(Figures.front()));
+    }
+}
+
 int32 FScoreComponent::GetScoreResult() const
 {
     const UScoreComponentData* Settings = Data.Get();

@@ -31,6 +31,8 @@ public:
     void AddScore(int32 Points, EScoreChangeContext Context, std::optional<FVector2D> ScreenPosition = {});
     void AddExplosionScore(AFigure* Figure, const std::vector<AFigure*>& Figures);
     void AddFullExplosionScore(AFigure* Figure, const std::vector<AFigure*>& Figures);
+    // Points for every figure a booster destroyed, shown where the first of them stands.
+    void AddBoosterScore(const std::vector<AFigure*>& Figures);
     // 1 gold, 2 silver, 3 bronze, 0 none.
     int32 GetScoreResult() const;
 

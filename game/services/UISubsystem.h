@@ -24,10 +24,19 @@ public:
     template <class TInterface> static std::vector<UUserWidget*> GetWidgets(const UObject* WorldContext)
     {
         std::vector<UUserWidget*> Found;
+        GetWidgets<TInterface>(WorldContext, Found);
+        return Found;
+    }
+    // The same into a list the caller keeps, so that a rule that shows a value again and again allocates
+    // nothing once the list has grown.
+    template <class TInterface>
+    static void GetWidgets(const UObject* WorldContext, std::vector<UUserWidget*>& Found)
+    {
+        Found.clear();
         const UUISubsystem* Service = FindFor(WorldContext);
         if (Service == nullptr)
         {
-            return Found;
+            return;
         }
         for (const TWeakObjectPtr<UUserWidget>& Entry : Service->Widgets)
         {
@@ -36,7 +45,6 @@ public:
                 Found.push_back(Widget);
             }
         }
-        return Found;
     }
 
 private:

@@ -47,6 +47,16 @@ TEST(ProjectContent, TheDefaultLevelStartsAndRunsCleanly)
         }
     }
     EXPECT_EQ(Free, 64);
+
+    // The rules wait for the first move: nothing selected, nothing moves, no points and no combo yet.
+    EXPECT_EQ(State["score"]["current"], 0) << State["score"].dump();
+    EXPECT_TRUE(State["score"]["best"].is_number_integer());
+    EXPECT_EQ(State["combo"], FJson({{"current", 0}, {"accumulated", 0}, {"countdown", 1}}));
+    EXPECT_TRUE(State["selected"].is_null());
+    EXPECT_EQ(State["busy"], false);
+    // The panel's hammer and crystal, with their uses, neither picked yet.
+    EXPECT_EQ(State["boosters"], FJson::parse(R"([{"id": 0, "left": 3, "unlimited": false, "selected": false},
+                                                  {"id": 1, "left": 2, "unlimited": false, "selected": false}])"));
     Engine.Stop();
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
@@ -65,7 +75,7 @@ TEST(ProjectContent, TheDefaultLevelRunsItsMatchFlowUntilItStops)
     ASSERT_NE(Game, nullptr);
     const auto* Flow = dynamic_cast<const FFlow_Match*>(Game->GetFlow());
     ASSERT_NE(Flow, nullptr);
-    EXPECT_EQ(Flow->Components.size(), 9u);
+    EXPECT_EQ(Flow->Components.size(), 13u);
     EXPECT_EQ(Flow->FigureGrid, Game->GetFigureGrid());
     EXPECT_EQ(Game->GetFigureGrid()->Figures.Num(), 64) << "the flow filled the board";
     ASSERT_NE(Flow->Ticker, nullptr);

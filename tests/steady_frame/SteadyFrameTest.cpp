@@ -1,7 +1,15 @@
+#include "assets/AssetManager.h"
+#include "assets/SoftObjectPtr.h"
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
+#include "fx/FXStatics.h"
+#include "fx/ParticleSystem.h"
+#include "fx/ParticleSystemComponent.h"
 #include "runtime/Engine.h"
 #include "support/AllocationCounter.h"
+#include "world/CameraShakeBase.h"
+#include "world/GameplayStatics.h"
+#include "world/World.h"
 
 #include <gtest/gtest.h>
 
@@ -29,5 +37,46 @@ TEST(SteadyFrame, OfTheDefaultLevelAllocatesNothing)
     }
     EXPECT_EQ(AllocationCounter::Count() - Before, 0u) << "allocations in " << Frames << " steady frames";
     EXPECT_GE(Engine.GetLastFrame().Quads.size(), 2u) << "the frames showed the level";
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+// Effects played again: a destroy burst taken back from the pool and a camera shake run the rest of their
+// life after their first frame, drawn every frame, on the memory their earlier plays left (the frame
+// description's recycled texture names settle over two plays). (Rumble is left out:
+// the headless backend records every frame of it, which is its purpose.)
+TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
+{
+    if (!AllocationCounter::IsCounting())
+    {
+        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
+    }
+    FLogCapture Log;
+    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
+    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    UWorld* World = Engine.GetWorld();
+    auto* Burst = FAssetManager::Get()->LoadObject<UParticleSystem>("/Game/FX/Particles/P_Destroy");
+    UClass* Shake =
+        TSoftClassPtr<UCameraShakeBase>("/Game/FX/Shakes/CS_Explode.CS_Explode_C").LoadSynchronous();
+    ASSERT_TRUE(Burst != nullptr && Shake != nullptr);
+    constexpr int Frames = 100;
+    std::uint64_t During = 0;
+    for (int Play = 0; Play < 3; ++Play)
+    {
+        UParticleSystemComponent* Particles = UFXStatics::SpawnEmitterAtLocation(
+            World, Burst, {0.f, 5000.f, 0.f}, FRotator(), {1.f, 1.f, 1.f}, true, EPSCPoolMethod::AutoRelease);
+        Particles->SetColorParameter("Color", {1.f, 0.2f, 0.2f, 1.f});
+        UGameplayStatics::PlayWorldCameraShake(World, Shake, {}, 0.f, 100000.f);
+        // The first frame may name the sprite's texture file where an earlier frame kept a shorter name.
+        Engine.Tick();
+        const std::uint64_t Before = AllocationCounter::Count();
+        for (int Frame = 1; Frame < Frames; ++Frame)
+        {
+            Engine.Tick();
+        }
+        During = AllocationCounter::Count() - Before;
+        EXPECT_FALSE(Particles->IsVisible()) << "the burst ended and went back to the pool";
+    }
+    EXPECT_EQ(During, 0u) << "allocations in " << Frames << " frames of effects played again";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }

@@ -8,7 +8,14 @@
 #include "blueprints/UI/WBP_Root.h"
 #include "blueprints/UI/WBP_Score.h"
 #include "core/Log.h"
+#include "game/board/FigureGrid.h"
+#include "game/board/ScreenSpace.h"
 #include "game/data/BoosterUINotifier.h"
+#include "game/data/Figure.h"
+#include "game/data/FigureData.h"
+#include "game/rules/BoosterComponent.h"
+#include "game/rules/Flow_Match.h"
+#include "game/rules/ScoreComponent.h"
 #include "game/scene/Game.h"
 #include "game/services/SaveGameSubsystem.h"
 #include "game/services/SaveKeys.h"
@@ -169,6 +176,42 @@ TEST_F(GameScreenTest, WidgetsShowTheirDefaultsUntilTheRulesSendTheirValues)
     EXPECT_FALSE(Boosters->GetBoosterButton(1)->GetIsEnabled());
     Click(*Boosters->GetBoosterButton(1));
     EXPECT_EQ(Clicked, std::vector<int32>{1}) << "a spent booster clicks no more";
+}
+
+// The level's hammer, picked on the panel and spent on the board: the panel shows the use gone and the
+// figure under the pointer leaves the board for the hammer's points.
+TEST_F(GameScreenTest, TheHammerPickedOnThePanelIsSpentOnTheBoard)
+{
+    UWBP_Boosters* Boosters = Find<UWBP_Boosters>();
+    ASSERT_NE(Boosters, nullptr);
+    Click(*Boosters->GetBoosterButton(0));
+    AGame* Game = nullptr;
+    World()->ForEachActor<AGame>([&](AGame* Found) { Game = Found; });
+    const auto* Flow = dynamic_cast<const FFlow_Match*>(Game->GetFlow());
+    ASSERT_NE(Flow, nullptr);
+    ASSERT_NE(Flow->BoosterComponent->SelectedBooster, nullptr);
+
+    // A gem: an explode figure would blow up its neighbours too.
+    AFigure* Target = FFigureGrid::GetFigureAt({3, 3}, Game->GetFigureGrid()->Figures);
+    for (int32 Row = 4; Target->GetData()->GetPathName().find("/Bomb/") != std::string::npos; ++Row)
+    {
+        Target = FFigureGrid::GetFigureAt({3, Row}, Game->GetFigureGrid()->Figures);
+    }
+    const FScreenRect Rect = GetActorScreenRect(Target, {});
+    FPlatformEvent Event;
+    Event.Position = (Rect.Min + Rect.Max) / 2.f;
+    for (const FPlatformEvent::EKind Kind :
+         {FPlatformEvent::EKind::PointerDown, FPlatformEvent::EKind::PointerUp})
+    {
+        Event.Kind = Kind;
+        Headless->QueueEvent(Event);
+    }
+    Engine->Tick();
+    EXPECT_TRUE(Target->GetDestroying());
+    EXPECT_EQ(Flow->ScoreComponent->CurrentScore, 150);
+    EXPECT_EQ(Boosters->GetCountText(0), "x2");
+    EXPECT_EQ(Flow->BoosterComponent->SelectedBooster, nullptr);
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 
 TEST_F(GameScreenTest, TheEndScreenWaitsForTheResultAndPlaysAgain)

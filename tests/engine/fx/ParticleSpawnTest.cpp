@@ -86,37 +86,3 @@ TEST_F(ParticleSpawnTest, WithoutASystemTheSpawnIsRecordedAndNothingIsMade)
     EXPECT_EQ(Requests().size(), 2u);
     EXPECT_TRUE(Log.Contains("the context object is null"));
 }
-
-TEST_F(ParticleSpawnTest, ASelfDestroyingComponentGoesAfterItsDelayAndStandsStillWhilePaused)
-{
-    struct FCase
-    {
-        const char* Name;
-        bool bAutoDestroy;
-        EPSCPoolMethod Pooling;
-        bool bGone;
-    };
-    const FCase Cases[] = {
-        {"auto destroy", true, EPSCPoolMethod::None, true},
-        {"auto release", false, EPSCPoolMethod::AutoRelease, true},
-        {"kept", false, EPSCPoolMethod::None, false},
-    };
-    const float Step = 1.f / 64.f;
-    const int32 Frames = static_cast<int32>(UFXSystemComponent::AutoDestroyDelay / Step);
-    for (const FCase& Case : Cases)
-    {
-        TWeakObjectPtr<UParticleSystemComponent> Emitter = UFXStatics::SpawnEmitterAtLocation(
-            Context, Cascade, {}, FRotator(), {1.f, 1.f, 1.f}, Case.bAutoDestroy, Case.Pooling);
-        World->SetPaused(true);
-        World->Tick(UFXSystemComponent::AutoDestroyDelay * 2.f);
-        World->SetPaused(false);
-        for (int32 Frame = 0; Frame < Frames - 1; ++Frame)
-        {
-            World->Tick(Step);
-        }
-        EXPECT_TRUE(Emitter.IsValid()) << Case.Name << ": one frame before the end";
-        World->Tick(Step);
-        CollectGarbage();
-        EXPECT_EQ(!Emitter.IsValid(), Case.bGone) << Case.Name;
-    }
-}

@@ -1,5 +1,8 @@
 #include "runtime/FrameBuilder.h"
 #include "assets/AssetManager.h"
+#include "fx/FXStatics.h"
+#include "fx/ParticleSystem.h"
+#include "fx/ParticleSystemComponent.h"
 #include "paper2d/MaterialInstanceDynamic.h"
 #include "paper2d/PaperSpriteComponent.h"
 #include "support/TempFolder.h"
@@ -9,8 +12,10 @@
 #include "ui/ViewportWidgets.h"
 #include "world/CameraActor.h"
 #include "world/CameraComponent.h"
+#include "world/CameraShakeBase.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
+#include "world/MinimalViewInfo.h"
 #include "world/PlayerController.h"
 #include "world/TextRenderComponent.h"
 #include "world/World.h"
@@ -24,6 +29,25 @@ std::string Png(uint8 Size)
     const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                     'I',  'H', 'D', 'R', 0,    0,    0,    Size, 0, 0, 0, Size};
     return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
+}
+
+// Holds the view 10 units to the right of the camera and rolled by Roll degrees until it is let go.
+class UHoldShake : public UCameraShakeBase
+{
+    DECLARE_CLASS(UHoldShake, UCameraShakeBase)
+public:
+    static inline float Roll = 0.f;
+    void UpdateAndApplyShake(float, FMinimalViewInfo& InOutView) override
+    {
+        InOutView.Location += FVector(10.f, 0.f, 0.f);
+        InOutView.Rotation.Roll += Roll;
+    }
+    bool IsFinished() const override { return false; }
+};
+
+FVector2D Centre(const FDrawQuad& Quad)
+{
+    return (Quad.ScreenMin + Quad.ScreenMax) * 0.5f;
 }
 // A world whose player looks through an orthographic camera 1920 units wide at the origin, over content
 // the test writes first.
@@ -81,6 +105,9 @@ protected:
     UWorld* World = nullptr;
 };
 } // namespace
+
+IMPLEMENT_CLASS(UHoldShake, "/Script/Tests.HoldShake")
+void UHoldShake::DescribeClass(TClassBuilder<UHoldShake>&) {}
 
 TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
 {
@@ -225,4 +252,94 @@ TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
     const auto& Text = std::get<FDrawText>(Frame.Widgets[9]);
     EXPECT_EQ(Text.Position, FVector2D(100.f, 65.f)) << "the centre of its slot";
     EXPECT_EQ(Text.Alignment, FVector2D(0.5f, 0.5f));
+}
+
+TEST_F(FrameBuilderTest, AShakenViewMovesAndTurnsTheWholeScene)
+{
+    Content.Write("T_A.png", Png(40));
+    StartWorld({1920, 1080});
+    SpawnSprite("left", "/Game/T_A", 0, {-200.f, 0.f, 0.f});
+    SpawnSprite("right", "/Game/T_A", 0, {200.f, 0.f, 100.f});
+    APlayerController* Player = World->GetFirstPlayerController();
+    FFrameBuilder Builder;
+    const std::vector<FDrawQuad> Still = Builder.Build(World, {1920, 1080}).Quads;
+
+    UHoldShake::Roll = 0.f;
+    Player->ClientStartCameraShake(UHoldShake::StaticClass());
+    World->Tick(1.f / 64.f);
+    const FFrameDescription& Moved = Builder.Build(World, {1920, 1080});
+    ASSERT_EQ(Moved.Quads.size(), 2u);
+    for (size_t Index = 0; Index < 2; ++Index)
+    {
+        EXPECT_EQ(Moved.Quads[Index].ScreenMin, Still[Index].ScreenMin - FVector2D(10.f, 0.f))
+            << "the view moved right, so the scene moves left";
+        EXPECT_EQ(Moved.Quads[Index].RotationDegrees, 0.f);
+    }
+
+    UHoldShake::Roll = 30.f;
+    World->Tick(1.f / 64.f);
+    const std::optional<FViewProjection> Projection = Player->GetViewProjection();
+    ASSERT_TRUE(Projection);
+    const FFrameDescription& Rolled = Builder.Build(World, {1920, 1080});
+    const FVector Centres[] = {{-200.f, 0.f, 0.f}, {200.f, 0.f, 100.f}};
+    for (size_t Index = 0; Index < 2; ++Index)
+    {
+        const FDrawQuad& Quad = Rolled.Quads[Index];
+        const FVector2D Expected = Projection->WorldToScreen(Centres[Index]);
+        EXPECT_NEAR(Centre(Quad).X, Expected.X, 1e-3f);
+        EXPECT_NEAR(Centre(Quad).Y, Expected.Y, 1e-3f);
+        EXPECT_NEAR(Quad.ScreenMax.X - Quad.ScreenMin.X, 40.f, 1e-3f) << "the sprite keeps its size";
+        EXPECT_NEAR(Quad.ScreenMax.Y - Quad.ScreenMin.Y, 40.f, 1e-3f);
+        EXPECT_NEAR(std::abs(Quad.RotationDegrees), 30.f, 1e-3f) << "and turns with the view";
+    }
+    // The line between the two centres turns by the same angle as each sprite.
+    const FVector2D Between = Centre(Rolled.Quads[1]) - Centre(Rolled.Quads[0]);
+    const float LineDegrees = std::atan2(Between.Y, Between.X) * 180.f / 3.14159265f;
+    const float StillDegrees = std::atan2(-100.f, 400.f) * 180.f / 3.14159265f;
+    EXPECT_NEAR(LineDegrees - StillDegrees, Rolled.Quads[0].RotationDegrees, 1e-2f);
+}
+
+TEST_F(FrameBuilderTest, ParticlesAreDrawnWhereTheyAreInTheirColourAndSize)
+{
+    Content.Write("T_Spark.png", Png(64));
+    StartWorld({1920, 1080});
+    auto* System = NewObject<UParticleSystem>(World);
+    FParticleEmitter Glow;
+    Glow.Texture = Manager->LoadObject<UTexture2D>("/Game/T_Spark");
+    Glow.BurstCount = 3;
+    Glow.Lifetime = {1.f, 1.f};
+    Glow.Size = {20.f, 20.f};
+    Glow.EndSizeScale = 0.5f;
+    Glow.StartColor = {1.f, 1.f, 1.f, 1.f};
+    Glow.EndColor = {0.f, 1.f, 1.f, 0.f};
+    Glow.ColorParameter = "Color";
+    FParticleEmitter Untextured = Glow;
+    Untextured.Texture = nullptr;
+    System->Emitters = {Glow, Untextured};
+    UParticleSystemComponent* Particles =
+        UFXStatics::SpawnEmitterAtLocation(World, System, {100.f, 3000.f, 50.f});
+    Particles->SetColorParameter("Color", {0.5f, 0.25f, 1.f, 1.f});
+    Particles->SetTranslucentSortPriority(5);
+    SpawnSprite("figure", "/Game/T_Spark", 3, {100.f, 4000.f, 50.f});
+
+    FFrameBuilder Builder;
+    const FFrameDescription& Born = Builder.Build(World, {1920, 1080});
+    ASSERT_EQ(Born.Quads.size(), 4u) << "the figure and the three textured particles";
+    for (size_t Index = 1; Index < 4; ++Index)
+    {
+        const FDrawQuad& Quad = Born.Quads[Index];
+        EXPECT_EQ(Quad.ScreenMin, FVector2D(960.f + 100.f - 10.f, 540.f - 50.f - 10.f))
+            << "drawn above the figure";
+        EXPECT_EQ(Quad.ScreenMax - Quad.ScreenMin, FVector2D(20.f, 20.f));
+        EXPECT_EQ(Quad.Tint, FLinearColor(0.5f, 0.25f, 1.f, 1.f)) << "the colour times the parameter";
+        EXPECT_EQ(Born.TextureFiles.at(Quad.Texture), (Content.Path() / "T_Spark.png").string());
+    }
+
+    for (int32 Frame = 0; Frame < 32; ++Frame)
+    {
+        World->Tick(1.f / 64.f);
+    }
+    const FDrawQuad& Half = Builder.Build(World, {1920, 1080}).Quads[1];
+    EXPECT_EQ(Half.ScreenMax - Half.ScreenMin, FVector2D(15.f, 15.f)) << "halfway to half its size";
+    EXPECT_EQ(Half.Tint, FLinearColor(0.25f, 0.25f, 1.f, 0.5f)) << "halfway to the end colour";
 }

@@ -6,6 +6,7 @@
 #include "world/CameraComponent.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
+#include "world/GameplayStatics.h"
 #include "world/PlayerController.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +184,25 @@ TEST_F(FPointerTest, ControllerProjectsThroughItsViewAndViewport)
     Stray->SetViewTargetWithBlend(Controller->GetViewTarget());
     EXPECT_EQ(Stray->GetViewport(), nullptr);
     EXPECT_FALSE(Stray->ProjectWorldLocationToScreen(FVector(), Screen));
+}
+
+// The statics' deprojection is the controller's; without a player or a view both outputs are zero, so a
+// caller that goes on regardless places nothing at a stale position.
+TEST_F(FPointerTest, GameplayStaticsDeprojectThroughThePlayersView)
+{
+    FVector Location(1.f, 1.f, 1.f);
+    FVector Direction(1.f, 1.f, 1.f);
+    ASSERT_TRUE(UGameplayStatics::DeprojectScreenToWorld(Controller, {1060.f, 490.f}, Location, Direction));
+    EXPECT_EQ(Location, FVector(100.f, 7000.f, 50.f));
+    EXPECT_EQ(Direction, FVector(0.f, -1.f, 0.f));
+
+    EXPECT_FALSE(UGameplayStatics::DeprojectScreenToWorld(nullptr, {1060.f, 490.f}, Location, Direction));
+    EXPECT_EQ(Location, FVector());
+    EXPECT_EQ(Direction, FVector());
+    Viewport()->SetSizeXY(FIntPoint(0, 0));
+    Location = FVector(1.f, 1.f, 1.f);
+    EXPECT_FALSE(UGameplayStatics::DeprojectScreenToWorld(Controller, {1060.f, 490.f}, Location, Direction));
+    EXPECT_EQ(Location, FVector());
 }
 
 TEST(PlayerControllerViewportTest, NoProjectionWithoutAGameInstance)

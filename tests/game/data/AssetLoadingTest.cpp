@@ -4,13 +4,13 @@
 #include "audio/SoundCue.h"
 #include "audio/SoundMix.h"
 #include "core/Log.h"
-#include "fx/ForceFeedbackEffect.h"
 #include "fx/NiagaraSystem.h"
 #include "fx/ParticleSystem.h"
 #include "game/data/AssetLoadingObject.h"
 #include "game/data/ThemeData.h"
 #include "paper2d/PaperTileMap.h"
 #include "support/TempFolder.h"
+#include "world/ForceFeedbackEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "core/Log.h"
 #include "core/PropertyReader.h"
+#include "game/data/BoosterDestroySingleData.h"
 #include "game/data/ExplosionComponentData.h"
 #include "game/data/FigureBehaviorData.h"
 #include "game/data/FigureData.h"
@@ -62,6 +63,9 @@ std::vector<FErrorCase> ErrorCases()
         {UMatchComponentData::StaticClass(),
          R"({"MatchValue": -3})",
          {"Bad.json: property MatchValue: -3 is below 2, the least it may be"}},
+        {UBoosterDestroySingleData::StaticClass(),
+         R"({"NumDefault": -1})",
+         {"Bad.json: property NumDefault: -1 is below 0, the least it may be"}},
         {UScoreComponentData::StaticClass(),
          R"({"ScoreForStandardMatch": 100})",
          {"Bad.json: property ScoreForStandardMatch: ScoreComponentData has no such property"}},

@@ -3,6 +3,7 @@
 #include "game/data/ComboSource.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
+#include "game/rules/BoosterComponent.h"
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/DestroyComponent.h"
@@ -64,7 +65,8 @@ TEST_F(FlowTest, StartMakesRegistersAndLinksTheComponentsInTheirOrder)
     const std::vector<FFlowComponent*> Expected = {
         Match.FallingComponent.get(),   Match.SwapComponent.get(),  Match.DestroyComponent.get(),
         Match.SelectComponent.get(),    Match.ComboComponent.get(), Match.MatchComponent.get(),
-        Match.ExplosionComponent.get(), Match.ScoreComponent.get(), Match.InputReactComponent.get()};
+        Match.ExplosionComponent.get(), Match.ScoreComponent.get(), Match.BoosterComponent.get(),
+        Match.InputReactComponent.get()};
     std::vector<FFlowComponent*> Made;
     for (const std::weak_ptr<FFlowComponent>& Entry : Match.Components)
     {
@@ -79,7 +81,7 @@ TEST_F(FlowTest, StartMakesRegistersAndLinksTheComponentsInTheirOrder)
     EXPECT_TRUE(Match.Registry->IsCurrent());
     EXPECT_EQ(&FComponentRegistry::Get(), Match.Registry.get());
     EXPECT_EQ(FilledSlots(*Match.Registry),
-              (std::vector<bool>{true, true, true, false, false, true, true, true, true, true, false, false}))
+              (std::vector<bool>{true, true, true, false, false, true, true, true, true, true, false, true}))
         << "the rules of the level's end are not made by this flow";
     EXPECT_EQ(Match.Registry->MatchComponent.lock(), Match.MatchComponent);
     ASSERT_NE(Match.Ticker, nullptr);
@@ -120,7 +122,7 @@ TEST_F(FlowTest, ALeftOutComponentHasNoMemberEntryOrSlotAndItsStepsAreSkipped)
 {
     StartFlow(SmallBoard, "/Game/Data/DA_FlowWithoutExplosion");
     EXPECT_EQ(Flow().ExplosionComponent, nullptr);
-    EXPECT_EQ(Flow().Components.size(), 8u);
+    EXPECT_EQ(Flow().Components.size(), 9u);
     EXPECT_TRUE(FComponentRegistry::Get().ExplosionComponent.expired());
     EXPECT_EQ(Flow().Ticker->ExplosionComponent, nullptr);
     Step(4);

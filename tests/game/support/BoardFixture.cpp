@@ -4,10 +4,13 @@
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
 #include "fx/ForceFeedbackEffect.h"
+#include "game/board/ScreenSpace.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
 #include "game/data/FlowData_Match.h"
 #include "game/framework/VantorCamera.h"
+#include "game/framework/VantorGameMode.h"
+#include "game/framework/VantorPlayerController.h"
 #include "game/rules/Flow.h"
 #include "game/rules/Flow_Match.h"
 #include "game/scene/Game.h"
@@ -19,7 +22,10 @@
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
+#include "world/Viewport.h"
 #include "world/World.h"
+
+#include <algorithm>
 
 IMPLEMENT_CLASS(ARecordingFigure, "/Script/Tests.RecordingFigure")
 void ARecordingFigure::DescribeClass(TClassBuilder<ARecordingFigure>&) {}
@@ -85,6 +91,16 @@ void URecordingWidget::SetCombo(int32 NewCombo, int32 MaxCombo)
 void URecordingWidget::SetComboAccumulated(int32 NewCombo, int32 MaxCombo)
 {
     Calls->push_back(Format("SetComboAccumulated {} {}", NewCombo, MaxCombo));
+}
+
+void URecordingWidget::SetTime(float NewTime)
+{
+    Calls->push_back(Format("SetTime {}", NewTime));
+}
+
+void URecordingWidget::FinishGame(int32 ScoreResult, int32 CurrentScore)
+{
+    Calls->push_back(Format("FinishGame {} {}", ScoreResult, CurrentScore));
 }
 
 FTextGrid::FTextGrid(const std::vector<std::string>& Rows)
@@ -161,6 +177,7 @@ const char* const FlowComponents[][3] = {
     {"ComboData", "DA_Combo", "ComboComponentData"},
     {"ScoreData", "DA_Score", "ScoreComponentData"},
     {"ExplosionData", "DA_Explosion", "ExplosionComponentData"},
+    {"BoosterData", "DA_Boosters", "BoosterComponentData"},
     {"InputSystemData", "DA_InputReact", "InputReactComponentData"},
 };
 
@@ -195,6 +212,11 @@ void WriteRootData(FTempFolder& Content)
     {
         Content.Write(Format("Data/{}.json", Asset), Format(R"({"Class": "/Script/Vantor.{}"})", Class));
     }
+    for (const char* Asset : {"DA_FlowTimer", "DA_GameOver"})
+    {
+        Content.Write(Format("Data/{}.json", Asset),
+                      Format(R"({"Class": "/Script/Vantor.{}ComponentData"})", Asset + 3));
+    }
     // Every shake and rumble of the match data is an asset of its own name, so the recorded request
     // tells which one the rules asked for.
     std::string Feedback;
@@ -220,14 +242,25 @@ void WriteRootData(FTempFolder& Content)
 void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components)
 {
     std::string Properties;
-    for (const auto& [Property, Asset, Class] : FlowComponents)
+    const auto Add = [&Properties](const std::string& Property, const std::string& Path)
     {
-        const auto Override = Components.find(Property);
-        const std::string Path =
-            Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset);
         if (!Path.empty())
         {
             Properties += Format("{}\"{}\": \"{}\"", Properties.empty() ? "" : ", ", Property, Path);
+        }
+    };
+    for (const auto& [Property, Asset, Class] : FlowComponents)
+    {
+        const auto Override = Components.find(Property);
+        Add(Property, Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset));
+    }
+    for (const auto& [Property, Path] : Components)
+    {
+        const bool bDefault = std::any_of(std::begin(FlowComponents), std::end(FlowComponents),
+                                          [&Property](const auto& Entry) { return Property == Entry[0]; });
+        if (!bDefault)
+        {
+            Add(Property, Path);
         }
     }
     Content.Write("Data/" + Name + ".json",
@@ -300,7 +333,7 @@ void FBoardTest::SetUp()
     auto* Camera = World->SpawnActor<AVantorCamera>(
         AVantorCamera::StaticClass(), FTransform(FRotator(0, -90, 0), FVector(448, 7000, -448)));
     Game = World->SpawnActor<AGame>();
-    World->SetupGameMode(nullptr);
+    World->SetupGameMode(AVantorGameMode::StaticClass());
     World->BeginPlay();
     World->GetFirstPlayerController()->SetViewTargetWithBlend(Camera);
     ASSERT_EQ(Camera->GetCameraComponent()->OrthoWidth, 1920.f);
@@ -434,4 +467,26 @@ std::vector<std::string> FBoardTest::Rumbles() const
 const std::vector<FParticleSpawnRequest>& FBoardTest::Particles() const
 {
     return World->GetSubsystem<UParticleSpawnRequests>()->GetRequests();
+}
+
+FVector2D FBoardTest::OnScreen(FIntPoint Cell) const
+{
+    return ProjectToScreen(Game, Grid->GetCellLocation(Cell), {});
+}
+
+void FBoardTest::MovePointer(const FVector2D& Position)
+{
+    World->GetGameInstance()->GetGameViewportClient()->GetGameViewport()->SetMousePosition(Position);
+}
+
+void FBoardTest::PressPointer(EInputEvent Kind)
+{
+    Cast<AVantorPlayerController>(World->GetFirstPlayerController())
+        ->InputKey(EKeys::LeftMouseButton, Kind, 1.f, false);
+}
+
+void FBoardTest::PressAt(FIntPoint Cell)
+{
+    MovePointer(OnScreen(Cell));
+    PressPointer();
 }

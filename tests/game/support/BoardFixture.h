@@ -12,6 +12,8 @@
 #include "game/rules/Flow_Match.h"
 #include "game/scene/Game.h"
 #include "game/services/ComboComponentUI.h"
+#include "game/services/EndGameUI.h"
+#include "game/services/FlowTimerComponentUI.h"
 #include "game/services/ScoreComponentUI.h"
 #include "support/ScopedSaveFolder.h"
 #include "support/TempFolder.h"
@@ -45,8 +47,13 @@ public:
     void EnableDebugEffect(const bool bNewEnabled, FIntPoint Point) override;
 };
 
-// A score and combo widget that records the events it is sent, one line each, into Calls.
-class URecordingWidget : public UUserWidget, public IScoreComponentUI, public IComboComponentUI
+// A score, combo, countdown and end-screen widget that records the events it is sent, one line each, into
+// Calls.
+class URecordingWidget : public UUserWidget,
+                         public IScoreComponentUI,
+                         public IComboComponentUI,
+                         public IFlowTimerComponentUI,
+                         public IEndGameUI
 {
     DECLARE_CLASS(URecordingWidget, UUserWidget)
 public:
@@ -57,6 +64,8 @@ public:
     void SetScoreBestResult(int32 Score) override;
     void SetCombo(int32 NewCombo, int32 MaxCombo) override;
     void SetComboAccumulated(int32 NewCombo, int32 MaxCombo) override;
+    void SetTime(float NewTime) override;
+    void FinishGame(int32 ScoreResult, int32 CurrentScore) override;
 
     std::vector<std::string>* Calls = nullptr;
 };
@@ -79,13 +88,13 @@ private:
     FIntPoint Size;
 };
 
-// A world with a player looking at the board through the game's camera, figure kinds R, G, B, Y and P
-// that swap and match, an explode kind '*', a block kind 'X' that matches but cannot be moved, and a
-// figure grid owned by a game actor. The root data asset names a match flow with the nine rule components
-// at their defaults (but for the match data, whose every camera shake and rumble is an asset of its
-// property's name), a theme whose every sound is a cue of its own name ("MatchSound", ...; the music is
-// "Theme"), and the figure set of the five kinds. Sounds play on a headless backend that records them; the
-// save slot lives in a folder of the test's own.
+// A world with the game's player (a Vantor player controller) looking at the board through the game's
+// camera, figure kinds R, G, B, Y and P that swap and match, an explode kind '*', a block kind 'X' that
+// matches but cannot be moved, and a figure grid owned by a game actor. The root data asset names a match
+// flow with the ten rule components at their defaults (but for the match data, whose every camera shake
+// and rumble is an asset of its property's name), a theme whose every sound is a cue of its own name
+// ("MatchSound", ...; the music is "Theme"), and the figure set of the five kinds. Sounds play on a headless
+// backend that records them; the save slot lives in a folder of the test's own.
 class FBoardTest : public testing::Test
 {
 protected:
@@ -95,7 +104,9 @@ protected:
     virtual void WriteContent() {}
     // Data/<Name>.json: a match flow whose components use their default assets (Data/DA_Match, ...), but
     // for the properties that Components names: an asset path of the suite's content, or empty to leave
-    // the component out.
+    // the component out. The countdown, quest set and game over are in it only where Components names
+    // them (Data/DA_FlowTimer and Data/DA_GameOver hold their defaults): the board test of the game over
+    // would end a scenario whose refills cannot match.
     void WriteFlowData(const std::string& Name, const std::map<std::string, std::string>& Components);
     // Makes refills draw only P, a kind that never matches and ignores presses, so that what falls in
     // after a destroy cannot start a cascade of its own.
@@ -122,6 +133,12 @@ protected:
     const std::vector<FParticleSpawnRequest>& Particles() const;
     // The effect events called on a figure of the recording class, one line each.
     static const std::vector<std::string>& EffectsOf(const AFigure* Figure);
+    // The player's pointer: the centre of a cell on screen, a move of the mouse, and the left button as the
+    // player controller receives it, at the pointer's place.
+    FVector2D OnScreen(FIntPoint Cell) const;
+    void MovePointer(const FVector2D& Position);
+    void PressPointer(EInputEvent Kind = IE_Pressed);
+    void PressAt(FIntPoint Cell);
     UFigureData* Kind(char Letter) const { return Kinds.at(Letter); }
     AFigure* FigureAt(FIntPoint Cell) const { return FFigureGrid::GetFigureAt(Cell, Figures->Figures); }
     // The board as rows of kind letters ('.' for no figure), over the text grid's cells.

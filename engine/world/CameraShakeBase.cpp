@@ -1,4 +1,4 @@
-#include "fx/CameraShakeBase.h"
+#include "world/CameraShakeBase.h"
 
 IMPLEMENT_CLASS(UCameraShakeBase, "/Script/Engine.CameraShakeBase")
 void UCameraShakeBase::DescribeClass(TClassBuilder<UCameraShakeBase>&) {}
