@@ -90,10 +90,6 @@ public:
     {
         return TDelegate(TDelegateBinding<Args...>::UObject(Object, Method));
     }
-    template <class F> static TDelegate CreateWeakLambda(const ::UObject* Object, F&& Function)
-    {
-        return TDelegate(TDelegateBinding<Args...>::WeakLambda(Object, std::forward<F>(Function)));
-    }
     template <class C> static TDelegate CreateSP(const std::shared_ptr<C>& Owner, void (C::*Method)(Args...))
     {
         return TDelegate(TDelegateBinding<Args...>::SP(Owner, Method));
