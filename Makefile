@@ -4,8 +4,14 @@
 
 JOBS := $(shell nproc)
 ARGS ?=
+# make fuzz: seconds each fuzz target runs, and how many processes run it at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(JOBS)
+# make soak: how many times the program is killed while it writes its save slot.
+SOAK_KILLS ?= 200
 
-.PHONY: deps deps-clang build-default build-asan build-clang play test asan clang format clean
+.PHONY: deps deps-clang deps-fuzz build-default build-asan build-clang build-fuzz play test asan clang fuzz soak \
+	format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -13,10 +19,16 @@ deps:
 deps-clang:
 	@bash tools/install-deps.sh clang-14
 
+# libFuzzer's runtime is a package of its own.
+deps-fuzz:
+	@bash tools/install-deps.sh clang-14 libclang-rt-14-dev
+
 build/%/build.ninja: | deps
 	cmake --preset $*
 
 build/clang/build.ninja: | deps-clang
+
+build/fuzz/build.ninja: | deps-fuzz
 
 build-default: deps build/default/build.ninja
 	cmake --build build/default --parallel $(JOBS)
@@ -26,6 +38,9 @@ build-asan: deps build/asan/build.ninja
 
 build-clang: deps-clang build/clang/build.ninja
 	cmake --build build/clang --parallel $(JOBS)
+
+build-fuzz: deps-fuzz build/fuzz/build.ninja
+	cmake --build build/fuzz --parallel $(JOBS)
 
 play: build-default
 	build/default/pellmar $(ARGS)
@@ -38,6 +53,12 @@ asan: build-asan
 
 clang: build-clang
 	ctest --preset clang
+
+fuzz: build-fuzz
+	bash tools/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+soak: build-default
+	bash tools/save-soak.sh $(SOAK_KILLS)
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 -r clang-format -i

@@ -18,8 +18,8 @@ struct FMath
     static std::optional<uint32> GetRandSeed();
     // Rand() scaled to [0, 1] from its low 15 bits, which every C library provides.
     static float FRand() { return static_cast<float>(Rand() & 0x7FFF) / 32767.f; }
-    static float FRandRange(float Min, float Max) { return Min + (Max - Min) * FRand(); }
 
+    template <class T> static constexpr T Clamp(T V, T Lo, T Hi) { return V < Lo ? Lo : (V > Hi ? Hi : V); }
     template <class T> static constexpr T Abs(T V) { return V < T(0) ? -V : V; }
     template <class T> static constexpr T Min(T A, T B) { return A < B ? A : B; }
     template <class T> static constexpr T Max(T A, T B) { return A < B ? B : A; }

@@ -62,6 +62,8 @@ public:
     // After an asset's properties and references have all been read.
     virtual void PostLoad() {}
 
+    const std::vector<UObject*>& GetInnerObjects() const { return Inners; }
+
 private:
     friend class FObjectArray;
     void MarkTreePendingKill();

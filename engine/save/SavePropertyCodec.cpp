@@ -47,6 +47,7 @@ template <> struct TSaveValue<bool>
     }
 };
 
+// No map holds strings, so unlike the key and value types it needs no least size.
 template <> struct TSaveValue<std::string>
 {
     static bool Write(const std::string& Value, FSaveWriter& Writer)

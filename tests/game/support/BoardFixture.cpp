@@ -3,7 +3,7 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
-#include "fx/ForceFeedbackEffect.h"
+#include "world/ForceFeedbackEffect.h"
 #include "game/board/ScreenSpace.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
