@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// One key of a curve: the value it takes at a time.
+// One key of a curve: the value it takes at a time. Curve assets and the curves inside other assets (force
+// feedback) share it.
 struct FRichCurveKey
 {
     DECLARE_STRUCT(FRichCurveKey)
