@@ -22,7 +22,7 @@ FEngineSetup SetupFor(const FLaunchOptions& Options)
 }
 
 // Draws the frame as the window would, without one.
-bool SaveScreenshot(const FFrameDescription& Frame, const std::filesystem::path& File)
+bool SaveScreenshot(const FFrameDescription& Frame, int FrameNumber, const std::filesystem::path& File)
 {
     const std::unique_ptr<FSdlOffscreenRenderer> Renderer = FSdlOffscreenRenderer::Create(Frame.ViewportSize);
     if (Renderer == nullptr)
@@ -34,7 +34,7 @@ bool SaveScreenshot(const FFrameDescription& Frame, const std::filesystem::path&
     {
         return false;
     }
-    LogDisplay("Pellmar", "saved the last frame in {}", File.string());
+    LogDisplay("Pellmar", "saved frame {} in {}", FrameNumber, File.string());
     return true;
 }
 
@@ -72,9 +72,23 @@ int RunHeadless(const FLaunchOptions& Options)
     }
     RunExecCommands(Engine, Options);
     int Frame = 0;
+    bool bScreenshotsSaved = true;
+    auto NextScreenshot = Options.ScreenshotFrames.begin();
     for (; Frame < Options.FrameCount && !Engine.IsQuitRequested(); ++Frame)
     {
         Engine.Tick();
+        if (NextScreenshot != Options.ScreenshotFrames.end() && *NextScreenshot == Frame + 1)
+        {
+            bScreenshotsSaved &= SaveScreenshot(Engine.GetLastFrame(), Frame + 1,
+                                                ScreenshotFileForFrame(Options.ScreenshotFile, Frame + 1));
+            ++NextScreenshot;
+        }
+    }
+    if (NextScreenshot != Options.ScreenshotFrames.end())
+    {
+        LogError("Pellmar", "the run ended at frame {}, before frame {} could be saved", Frame,
+                 *NextScreenshot);
+        bScreenshotsSaved = false;
     }
     std::string Error;
     const bool bStateWritten =
@@ -85,11 +99,11 @@ int RunHeadless(const FLaunchOptions& Options)
     }
     Engine.Stop();
     LogDisplay("Pellmar", "ran {} frames of {} s", Frame, Options.FixedStep);
-    if (!Options.ScreenshotFile.empty() && !SaveScreenshot(Engine.GetLastFrame(), Options.ScreenshotFile))
+    if (!Options.ScreenshotFile.empty() && Options.ScreenshotFrames.empty())
     {
-        return 1;
+        bScreenshotsSaved = SaveScreenshot(Engine.GetLastFrame(), Frame, Options.ScreenshotFile);
     }
-    return bStateWritten ? 0 : 1;
+    return bStateWritten && bScreenshotsSaved ? 0 : 1;
 }
 
 int RunWindow(const FLaunchOptions& Options)

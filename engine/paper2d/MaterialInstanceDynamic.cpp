@@ -23,3 +23,33 @@ UTexture2D* UMaterialInstanceDynamic::GetTextureParameterValue(FName Name) const
     }
     return Parent != nullptr ? Parent->GetTextureParameterValue(Name) : nullptr;
 }
+
+void UMaterialInstanceDynamic::SetScalarParameterValue(FName Name, float Value)
+{
+    ScalarParameterValues.Add(Name, Value);
+}
+
+bool UMaterialInstanceDynamic::GetScalarParameterValue(FName Name, float& Value) const
+{
+    if (const float* Own = ScalarParameterValues.Find(Name))
+    {
+        Value = *Own;
+        return true;
+    }
+    return Parent != nullptr && Parent->GetScalarParameterValue(Name, Value);
+}
+
+void UMaterialInstanceDynamic::SetVectorParameterValue(FName Name, const FLinearColor& Value)
+{
+    VectorParameterValues.Add(Name, Value);
+}
+
+bool UMaterialInstanceDynamic::GetVectorParameterValue(FName Name, FLinearColor& Value) const
+{
+    if (const FLinearColor* Own = VectorParameterValues.Find(Name))
+    {
+        Value = *Own;
+        return true;
+    }
+    return Parent != nullptr && Parent->GetVectorParameterValue(Name, Value);
+}

@@ -14,8 +14,14 @@ public:
     // Null is a value of its own: the parameter then reads as no texture, not as the parent's.
     void SetTextureParameterValue(FName Name, UTexture2D* Value);
     UTexture2D* GetTextureParameterValue(FName Name) const override;
+    void SetScalarParameterValue(FName Name, float Value);
+    bool GetScalarParameterValue(FName Name, float& Value) const override;
+    void SetVectorParameterValue(FName Name, const FLinearColor& Value);
+    bool GetVectorParameterValue(FName Name, FLinearColor& Value) const override;
 
 private:
     UMaterialInterface* Parent = nullptr;
     TOrderedMap<FName, UTexture2D*> TextureParameterValues;
+    TOrderedMap<FName, float> ScalarParameterValues;
+    TOrderedMap<FName, FLinearColor> VectorParameterValues;
 };

@@ -14,6 +14,21 @@ UTexture2D* UPaperSpriteComponent::GetSpriteTexture() const
     return Material != nullptr ? Material->GetTextureParameterValue("Texture") : nullptr;
 }
 
+FLinearColor UPaperSpriteComponent::GetDrawColor() const
+{
+    FLinearColor Color = SpriteColor;
+    const UMaterialInterface* Material = GetMaterial(0);
+    if (Material == nullptr)
+    {
+        return Color;
+    }
+    FLinearColor Tint = FLinearColor::White();
+    float Opacity = 1.f;
+    Material->GetVectorParameterValue(NAME_SpriteTint, Tint);
+    Material->GetScalarParameterValue(NAME_SpriteOpacity, Opacity);
+    return {Color.R * Tint.R, Color.G * Tint.G, Color.B * Tint.B, Color.A * Tint.A * Opacity};
+}
+
 FBox UPaperSpriteComponent::CalcLocalBounds() const
 {
     const UTexture2D* Texture = GetSpriteTexture();

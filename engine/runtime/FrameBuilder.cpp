@@ -9,6 +9,7 @@
 #include "world/Actor.h"
 #include "world/DebugStrings.h"
 #include "world/PlayerController.h"
+#include "world/TextRenderComponent.h"
 #include "world/ViewProjection.h"
 #include "world/World.h"
 
@@ -74,6 +75,10 @@ public:
         else if (const auto* TileMap = Cast<UPaperTileMapComponent>(&Primitive))
         {
             AddTileMap(*TileMap);
+        }
+        else if (const auto* Label = Cast<UTextRenderComponent>(&Primitive))
+        {
+            AddLabel(*Label);
         }
         else if (const auto* Particles = Cast<UFXSystemComponent>(&Primitive))
         {
@@ -164,8 +169,23 @@ private:
         FDrawQuad Quad;
         Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
         Place(Quad, Bounds.Min, Bounds.Max);
-        Quad.Tint = Sprite.GetSpriteColor();
+        Quad.Tint = Sprite.GetDrawColor();
         Add(Quad, Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
+    }
+
+    // Texts are drawn after every quad, so a label is never covered by the pictures around it.
+    void AddLabel(const UTextRenderComponent& Label)
+    {
+        if (Label.GetText().IsEmpty())
+        {
+            return;
+        }
+        Frame.AddText({{},
+                       Projection.WorldToScreen(Label.GetComponentLocation()),
+                       Label.GetWorldSize() * Projection.GetPixelsPerWorldUnit(),
+                       Label.GetTextRenderColor(),
+                       {0.5f, 0.5f}},
+                      Label.GetText().ToString());
     }
 
     void AddTileMap(const UPaperTileMapComponent& Component)

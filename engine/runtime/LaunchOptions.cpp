@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -103,6 +104,20 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
             bStepGiven = true;
         }
+        else if (Argument == "--screenshot-frame")
+        {
+            if (!NextValue(Value))
+            {
+                return std::nullopt;
+            }
+            int Frame = 0;
+            if (!ParseInteger(Value, Frame) || Frame < 1)
+            {
+                Error = Format("--screenshot-frame needs a frame number of at least 1, not '{}'", Value);
+                return std::nullopt;
+            }
+            Options.ScreenshotFrames.push_back(Frame);
+        }
         else if (Argument == "--seed")
         {
             if (!NextValue(Value))
@@ -191,7 +206,30 @@ std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>&
             }
         }
     }
+    if (!Options.ScreenshotFrames.empty() && Options.ScreenshotFile.empty())
+    {
+        Error = "--screenshot-frame needs --screenshot FILE to name the pictures";
+        return std::nullopt;
+    }
+    std::sort(Options.ScreenshotFrames.begin(), Options.ScreenshotFrames.end());
+    Options.ScreenshotFrames.erase(
+        std::unique(Options.ScreenshotFrames.begin(), Options.ScreenshotFrames.end()),
+        Options.ScreenshotFrames.end());
+    if (!Options.ScreenshotFrames.empty() && Options.ScreenshotFrames.back() > Options.FrameCount)
+    {
+        Error = Format("--screenshot-frame {} is past the last frame of the run ({}; --frames sets it)",
+                       Options.ScreenshotFrames.back(), Options.FrameCount);
+        return std::nullopt;
+    }
     return Options;
+}
+
+std::filesystem::path ScreenshotFileForFrame(const std::filesystem::path& ScreenshotFile, int Frame)
+{
+    std::filesystem::path File = ScreenshotFile;
+    File.replace_filename(
+        Format("{}-{}{}", ScreenshotFile.stem().string(), Frame, ScreenshotFile.extension().string()));
+    return File;
 }
 
 std::string LaunchUsage()
@@ -207,6 +245,9 @@ std::string LaunchUsage()
            "  --size WxH        the viewport's size in pixels with --headless (default 1920x1080), the\n"
            "                    window's first size without (default: as it was left)\n"
            "  --screenshot FILE with --headless: save the last frame as a PNG image in FILE\n"
+           "  --screenshot-frame N\n"
+           "                    with --screenshot: save frame N (from 1) instead of the last, in FILE with\n"
+           "                    -N before its extension (shot.png: shot-N.png); repeatable\n"
            "  --state FILE      with --headless: write the world's state as JSON at exit\n"
            "  --input FILE      with --headless: play the input events of FILE (docs/scripted-input.md)\n"
            "  --exec COMMAND    run a console command once play has started (repeatable)\n"

@@ -18,6 +18,9 @@ struct FLaunchOptions
     float FixedStep = 1.f / 60.f;
     // Headless only: where to save the last frame as a PNG image; empty for none.
     std::filesystem::path ScreenshotFile;
+    // Headless only, with a screenshot file: the frames (counted from 1) to save instead of the last one,
+    // in increasing order, each once; see ScreenshotFileForFrame.
+    std::vector<int> ScreenshotFrames;
     // Headless only: where to write the world's state at exit.
     std::filesystem::path StateFile;
     // Headless only: a script of input events (docs/scripted-input.md); empty for none.
@@ -37,6 +40,10 @@ struct FLaunchOptions
 // sentence naming the argument.
 std::optional<FLaunchOptions> ParseLaunchOptions(const std::vector<std::string>& Arguments,
                                                  std::string& Error);
+
+// Where the screenshot of Frame goes: the screenshot file with the frame's number before its extension,
+// "anim.png" giving "anim-12.png", so that the pictures of one run sort in the order they were taken.
+std::filesystem::path ScreenshotFileForFrame(const std::filesystem::path& ScreenshotFile, int Frame);
 
 // The text of --help.
 std::string LaunchUsage();

@@ -10,4 +10,8 @@ class UMaterialInterface : public UObject
 public:
     // The texture a parameter holds, or null when the material has no such parameter.
     virtual UTexture2D* GetTextureParameterValue(FName /*Name*/) const { return nullptr; }
+    // The number or colour a parameter holds, into Value; false, with Value untouched, when the material
+    // has no such parameter.
+    virtual bool GetScalarParameterValue(FName /*Name*/, float& /*Value*/) const { return false; }
+    virtual bool GetVectorParameterValue(FName /*Name*/, FLinearColor& /*Value*/) const { return false; }
 };

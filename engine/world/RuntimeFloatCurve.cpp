@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-IMPLEMENT_STRUCT(FRichCurveKey, "RichCurveKey")
-void FRichCurveKey::DescribeStruct(TStructBuilder<FRichCurveKey>& Struct)
-{
-    Struct.Property<&FRichCurveKey::Time>("Time");
-    Struct.Property<&FRichCurveKey::Value>("Value");
-}
-
 IMPLEMENT_STRUCT(FRuntimeFloatCurve, "RuntimeFloatCurve")
 void FRuntimeFloatCurve::DescribeStruct(TStructBuilder<FRuntimeFloatCurve>& Struct)
 {

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "assets/RichCurve.h"
 #include "core/Class.h"
 
 #include <vector>
-
-// One point of a curve: its value at a time.
-struct FRichCurveKey
-{
-    DECLARE_STRUCT(FRichCurveKey)
-
-    float Time = 0.f;
-    float Value = 0.f;
-};
 
 // A value over time, through keys in time order, straight between them: force-feedback intensities are
 // drawn this way. Written {"Keys": [{"Time": 0, "Value": 1}, ...]}.

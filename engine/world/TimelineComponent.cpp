@@ -1,5 +1,7 @@
 #include "world/TimelineComponent.h"
 
+#include "assets/CurveFloat.h"
+#include "assets/CurveVector.h"
 #include "core/PropertyTypes.h"
 
 #include <algorithm>
@@ -84,6 +86,41 @@ void UTimelineComponent::SetTimelineLength(float NewLength)
     TheTimeline.Position = std::min(TheTimeline.Position, TheTimeline.Length);
 }
 
+void UTimelineComponent::SetPlayRate(float NewRate)
+{
+    TheTimeline.PlayRate = std::max(NewRate, 0.f);
+}
+
+void UTimelineComponent::AddInterpFloat(const UCurveFloat* Curve, FOnTimelineFloat InterpFunc)
+{
+    if (Curve != nullptr)
+    {
+        TheTimeline.InterpFloats.push_back({Curve, std::move(InterpFunc)});
+    }
+}
+
+void UTimelineComponent::AddInterpVector(const UCurveVector* Curve, FOnTimelineVector InterpFunc)
+{
+    if (Curve != nullptr)
+    {
+        TheTimeline.InterpVectors.push_back({Curve, std::move(InterpFunc)});
+    }
+}
+
+void UTimelineComponent::UpdateTracks() const
+{
+    const float Position = TheTimeline.Position;
+    for (const FTimelineFloatTrack& Track : TheTimeline.InterpFloats)
+    {
+        Track.InterpFunc.ExecuteIfBound(Track.Curve->GetFloatValue(Position));
+    }
+    for (const FTimelineVectorTrack& Track : TheTimeline.InterpVectors)
+    {
+        Track.InterpFunc.ExecuteIfBound(Track.Curve->GetVectorValue(Position));
+    }
+    TheTimeline.TimelinePostUpdateFunc.ExecuteIfBound();
+}
+
 void UTimelineComponent::TickComponent(float DeltaTime)
 {
     FTimeline& Timeline = TheTimeline;
@@ -98,16 +135,20 @@ void UTimelineComponent::TickComponent(float DeltaTime)
     if (!bPastEnd && !bPastStart)
     {
         Timeline.Position = Next;
+        UpdateTracks();
         return;
     }
     if (Timeline.bLooping && Timeline.Length > 0.f)
     {
         Next = std::fmod(Next, Timeline.Length);
         Timeline.Position = Next < 0.f ? Next + Timeline.Length : Next;
+        UpdateTracks();
         return;
     }
     Timeline.Position = bPastEnd ? Timeline.Length : 0.f;
     Timeline.bPlaying = false;
+    // The tracks reach the end's values before the finished function runs, so that it sees them.
+    UpdateTracks();
     // A copy: the function may rebind or destroy this component.
     const FOnTimelineEvent Finished = Timeline.TimelineFinishedFunc;
     Finished.ExecuteIfBound();

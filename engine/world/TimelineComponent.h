@@ -1,8 +1,15 @@
 #pragma once
 
 #include "core/Class.h"
+#include "core/Delegate.h"
+#include "core/MathTypes.h"
 #include "core/WeakObjectPtr.h"
 #include "world/ActorComponent.h"
+
+#include <vector>
+
+class UCurveFloat;
+class UCurveVector;
 
 // A function of an object, called by its name through the object's class. It lapses with the object.
 struct FOnTimelineEvent
@@ -23,6 +30,23 @@ struct FOnTimelineEvent
     FName FunctionName;
 };
 
+// What a track hands its owner each time the timeline moves: the curve's value at the new position.
+using FOnTimelineFloat = TDelegate<float>;
+using FOnTimelineVector = TDelegate<FVector>;
+
+// A curve played along a timeline. The curve is an asset, which lives as long as the program.
+struct FTimelineFloatTrack
+{
+    const UCurveFloat* Curve = nullptr;
+    FOnTimelineFloat InterpFunc;
+};
+
+struct FTimelineVectorTrack
+{
+    const UCurveVector* Curve = nullptr;
+    FOnTimelineVector InterpFunc;
+};
+
 // What a timeline plays: a position that runs from 0 to its length (or back) at a rate.
 struct FTimeline
 {
@@ -36,6 +60,10 @@ struct FTimeline
     bool bReversePlayback = false;
     // Called when playback reaches either end of a timeline that does not loop.
     FOnTimelineEvent TimelineFinishedFunc;
+    // Called after the tracks, each frame the position moved.
+    FOnTimelineEvent TimelinePostUpdateFunc;
+    std::vector<FTimelineFloatTrack> InterpFloats;
+    std::vector<FTimelineVectorTrack> InterpVectors;
 };
 
 // Plays one timeline on its owner. It ticks in the post-update-work group, after the frame's other work,
@@ -60,10 +88,25 @@ public:
     void SetPlaybackPosition(float NewPosition);
     void SetTimelineLength(float NewLength);
     void SetLooping(bool bNewLooping) { TheTimeline.bLooping = bNewLooping; }
+    // How many timeline seconds pass per second of play; a negative rate counts as 0.
+    void SetPlayRate(float NewRate);
+    float GetPlayRate() const { return TheTimeline.PlayRate; }
     void SetTimelineFinishedFunc(const FOnTimelineEvent& Event) { TheTimeline.TimelineFinishedFunc = Event; }
+    void SetTimelinePostUpdateFunc(const FOnTimelineEvent& Event)
+    {
+        TheTimeline.TimelinePostUpdateFunc = Event;
+    }
+    // Tracks: each frame the position moves, every track hands its curve's value there to its function,
+    // in the order the tracks were added. A track without a curve is refused. Tracks are added before
+    // play, never from a track's own function.
+    void AddInterpFloat(const UCurveFloat* Curve, FOnTimelineFloat InterpFunc);
+    void AddInterpVector(const UCurveVector* Curve, FOnTimelineVector InterpFunc);
 
     void TickComponent(float DeltaTime) override;
 
 private:
+    // The tracks at the current position, then the update function.
+    void UpdateTracks() const;
+
     FTimeline TheTimeline;
 };

@@ -44,6 +44,8 @@ public:
 
     UFigureData* GetData() const { return Data; }
     UPaperSpriteComponent* GetSprite() const { return Sprite; }
+    // Made by the first texture change; null before it.
+    UMaterialInstanceDynamic* GetMaterialInstance() const { return MaterialInstance; }
     UBoxComponent* GetBoxCollision() const { return BoxCollision; }
     const TSoftObjectPtr<UTexture2D>& GetCurrentTexture() const { return CurrentTexture; }
 

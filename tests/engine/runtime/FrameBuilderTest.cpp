@@ -17,6 +17,7 @@
 #include "world/GameViewportClient.h"
 #include "world/MinimalViewInfo.h"
 #include "world/PlayerController.h"
+#include "world/TextRenderComponent.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,39 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+}
+
+// Content fades and tints a sprite through its material, and labels what it shows with texts in the
+// scene that follow their actor.
+TEST_F(FrameBuilderTest, DrawsASpritesMaterialColourAndTheLabelsOfTheScene)
+{
+    Content.Write("T_A.png", Png(40));
+    StartWorld({960, 540});
+    AActor* Actor = SpawnSprite("figure", "/Game/T_A", 0, {100.f, 4000.f, 50.f});
+    auto* Material = Cast<UMaterialInstanceDynamic>(
+        Cast<UPaperSpriteComponent>(Actor->GetRootComponent())->GetMaterial(0));
+    Material->SetScalarParameterValue(NAME_SpriteOpacity, 0.25f);
+    Material->SetVectorParameterValue(NAME_SpriteTint, {1.f, 0.5f, 0.5f, 1.f});
+    auto* Label = NewObject<UTextRenderComponent>(Actor, nullptr, "Label");
+    Label->SetupAttachment(Actor->GetRootComponent());
+    Label->SetWorldSize(30.f);
+    Label->SetText(FText::FromString("3,4"));
+    auto* Empty = NewObject<UTextRenderComponent>(Actor, nullptr, "Empty");
+    Empty->SetupAttachment(Actor->GetRootComponent());
+
+    FFrameBuilder Builder;
+    const FFrameDescription& Frame = Builder.Build(World, {960, 540});
+    ASSERT_EQ(Frame.Quads.size(), 1u);
+    EXPECT_FLOAT_EQ(Frame.Quads[0].Tint.G, 0.5f);
+    EXPECT_FLOAT_EQ(Frame.Quads[0].Tint.A, 0.25f);
+    ASSERT_EQ(Frame.Texts.size(), 1u) << "an empty label is not drawn";
+    const FDrawText& Text = Frame.Texts[0];
+    EXPECT_EQ(Text.Text, "3,4");
+    // Half a pixel per unit: the camera shows 1920 units across 960 pixels.
+    EXPECT_FLOAT_EQ(Text.PixelHeight, 15.f);
+    EXPECT_FLOAT_EQ(Text.Position.X, 480.f + 50.f);
+    EXPECT_FLOAT_EQ(Text.Position.Y, 270.f - 25.f);
+    EXPECT_FLOAT_EQ(Text.Alignment.X, 0.5f) << "centred on the actor";
 }
 
 // Every frame is built into the memory of the last: nothing of an earlier frame may show in a later one.

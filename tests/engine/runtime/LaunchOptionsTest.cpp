@@ -34,6 +34,20 @@ TEST(LaunchOptions, ReadsTheViewportSizeForAHeadlessRunAndForTheWindow)
     EXPECT_NE(LaunchUsage().find("--size WxH"), std::string::npos);
 }
 
+TEST(LaunchOptions, ReadsTheFramesToPictureInOrderEachOnceAndNumbersTheirFiles)
+{
+    std::string Error;
+    const auto Options =
+        ParseLaunchOptions({"--headless", "--screenshot", "shots/anim.png", "--screenshot-frame", "40",
+                            "--screenshot-frame", "12", "--screenshot-frame", "40"},
+                           Error);
+    ASSERT_TRUE(Options) << Error;
+    EXPECT_EQ(Options->ScreenshotFrames, (std::vector<int>{12, 40}));
+    EXPECT_EQ(ScreenshotFileForFrame(Options->ScreenshotFile, 12), "shots/anim-12.png");
+    EXPECT_EQ(ScreenshotFileForFrame("frame", 3), "frame-3");
+    EXPECT_NE(LaunchUsage().find("--screenshot-frame N"), std::string::npos);
+}
+
 TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
 {
     struct FCase
@@ -78,6 +92,13 @@ TEST(LaunchOptions, NamesTheArgumentThatIsWrong)
         {{"--size", "8193x800"}, "not '8193x800'"},
         {{"--size", "99999999999x800"}, "not '99999999999x800'"},
         {{"--headless", "--exec", "  "}, "--exec needs a console command"},
+        {{"--headless", "--screenshot", "a.png", "--screenshot-frame"}, "--screenshot-frame needs a value"},
+        {{"--headless", "--screenshot", "a.png", "--screenshot-frame", "0"},
+         "--screenshot-frame needs a frame number of at least 1, not '0'"},
+        {{"--headless", "--screenshot", "a.png", "--screenshot-frame", "5s"}, "not '5s'"},
+        {{"--headless", "--screenshot-frame", "5"}, "--screenshot-frame needs --screenshot FILE"},
+        {{"--headless", "--frames", "10", "--screenshot", "a.png", "--screenshot-frame", "11"},
+         "--screenshot-frame 11 is past the last frame of the run (10; --frames sets it)"},
     };
     for (const FCase& Case : Cases)
     {

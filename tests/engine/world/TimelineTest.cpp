@@ -1,5 +1,7 @@
 #include "WorldTestSupport.h"
 
+#include "assets/CurveFloat.h"
+#include "assets/CurveVector.h"
 #include "world/TimelineComponent.h"
 
 #include <gmock/gmock.h>
@@ -25,11 +27,13 @@ public:
 
 private:
     void Finished() { Record(Format("finished at {}", Timeline->GetPlaybackPosition())); }
+    void Updated() { Record("updated"); }
 };
 IMPLEMENT_CLASS(ATimelineActor, "/Script/Tests.TimelineActor")
 void ATimelineActor::DescribeClass(TClassBuilder<ATimelineActor>& Class)
 {
     Class.Function<&ATimelineActor::Finished>("Finished");
+    Class.Function<&ATimelineActor::Updated>("Updated");
 }
 
 class TimelineTest : public FWorldTest
@@ -108,5 +112,55 @@ TEST(TimelineEvent, IsBoundOnlyToALiveObjectWithThatFunction)
     EXPECT_TRUE(Event.IsBound()) << "function names ignore case";
     Actor->MarkPendingKill();
     EXPECT_FALSE(Event.ExecuteIfBound());
+    CollectGarbage();
+}
+
+namespace
+{
+UCurveFloat* Ramp(float From, float To)
+{
+    auto* Curve = NewObject<UCurveFloat>();
+    Curve->FloatCurve.Keys = {{0.f, From}, {1.f, To}};
+    return Curve;
+}
+} // namespace
+
+TEST_F(TimelineTest, TracksHandTheirCurvesValuesOnEachStepThenTheUpdateAndTheEndToTheFinishedFunction)
+{
+    UTimelineComponent* Timeline = Actor->Timeline;
+    auto* Squash = NewObject<UCurveVector>();
+    Squash->X.Keys = {{0.f, 1.f}, {1.f, 3.f}};
+    Timeline->AddInterpFloat(
+        Ramp(0.f, 8.f),
+        FOnTimelineFloat::CreateWeakLambda(Actor, [](float Value) { Record(Format("float {}", Value)); }));
+    Timeline->AddInterpVector(Squash,
+                              FOnTimelineVector::CreateWeakLambda(Actor, [](FVector Value)
+                                                                  { Record(Format("vector {}", Value.X)); }));
+    Timeline->AddInterpFloat(nullptr, FOnTimelineFloat::CreateLambda([](float) { Record("no curve"); }));
+    FOnTimelineEvent Update;
+    Update.BindUFunction(Actor, "Updated");
+    Timeline->SetTimelinePostUpdateFunc(Update);
+    Timeline->SetPlayRate(2.f);
+    Timeline->PlayFromStart();
+    Run(2);
+    EXPECT_THAT(CallLog(), ElementsAre("float 4", "vector 2", "updated", "float 8", "vector 3", "updated",
+                                       "finished at 1"));
+    CallLog().clear();
+    Run(2);
+    EXPECT_TRUE(CallLog().empty()) << "a stopped timeline hands nothing on";
+}
+
+TEST_F(TimelineTest, ATrackOfAnObjectThatIsGoneIsSkipped)
+{
+    auto* Listener = NewObject<ATimelineActor>();
+    Actor->Timeline->AddInterpFloat(
+        Ramp(0.f, 1.f), FOnTimelineFloat::CreateWeakLambda(Listener, [](float) { Record("called"); }));
+    Listener->MarkPendingKill();
+    Actor->Timeline->SetPlayRate(-3.f);
+    EXPECT_EQ(Actor->Timeline->GetPlayRate(), 0.f);
+    Actor->Timeline->SetPlayRate(1.f);
+    Actor->Timeline->PlayFromStart();
+    Run(1);
+    EXPECT_TRUE(CallLog().empty());
     CollectGarbage();
 }

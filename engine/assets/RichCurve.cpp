@@ -1,0 +1,45 @@
+#include "assets/RichCurve.h"
+
+#include <algorithm>
+
+IMPLEMENT_STRUCT(FRichCurveKey, "RichCurveKey")
+void FRichCurveKey::DescribeStruct(TStructBuilder<FRichCurveKey>& Struct)
+{
+    Struct.Property<&FRichCurveKey::Time>("Time");
+    Struct.Property<&FRichCurveKey::Value>("Value");
+}
+
+IMPLEMENT_STRUCT(FRichCurve, "RichCurve")
+void FRichCurve::DescribeStruct(TStructBuilder<FRichCurve>& Struct)
+{
+    Struct.Property<&FRichCurve::Keys>("Keys");
+}
+
+float FRichCurve::Eval(float Time) const
+{
+    if (Keys.empty())
+    {
+        return 0.f;
+    }
+    if (Time <= Keys.front().Time)
+    {
+        return Keys.front().Value;
+    }
+    // The first key after Time; at a step the later key of the pair is reached only once Time passes it.
+    const auto Next = std::upper_bound(Keys.begin(), Keys.end(), Time,
+                                       [](float At, const FRichCurveKey& Key) { return At < Key.Time; });
+    if (Next == Keys.end())
+    {
+        return Keys.back().Value;
+    }
+    const FRichCurveKey& Before = *(Next - 1);
+    const float Alpha = (Time - Before.Time) / (Next->Time - Before.Time);
+    return Before.Value + (Next->Value - Before.Value) * Alpha;
+}
+
+void FRichCurve::SortKeys()
+{
+    std::stable_sort(Keys.begin(), Keys.end(),
+                     [](const FRichCurveKey& Left, const FRichCurveKey& Right)
+                     { return Left.Time < Right.Time; });
+}
