@@ -15,7 +15,7 @@ void FRichCurve::DescribeStruct(TStructBuilder<FRichCurve>& Struct)
     Struct.Property<&FRichCurve::Keys>("Keys");
 }
 
-float FRichCurve::Eval(float Time) const
+float EvalCurveKeys(const std::vector<FRichCurveKey>& Keys, float Time)
 {
     if (Keys.empty())
     {
@@ -37,9 +37,24 @@ float FRichCurve::Eval(float Time) const
     return Before.Value + (Next->Value - Before.Value) * Alpha;
 }
 
+bool SortCurveKeys(std::vector<FRichCurveKey>& Keys)
+{
+    auto ByTime = [](const FRichCurveKey& Left, const FRichCurveKey& Right)
+    { return Left.Time < Right.Time; };
+    if (std::is_sorted(Keys.begin(), Keys.end(), ByTime))
+    {
+        return false;
+    }
+    std::stable_sort(Keys.begin(), Keys.end(), ByTime);
+    return true;
+}
+
+float FRichCurve::Eval(float Time) const
+{
+    return EvalCurveKeys(Keys, Time);
+}
+
 void FRichCurve::SortKeys()
 {
-    std::stable_sort(Keys.begin(), Keys.end(),
-                     [](const FRichCurveKey& Left, const FRichCurveKey& Right)
-                     { return Left.Time < Right.Time; });
+    SortCurveKeys(Keys);
 }

@@ -14,6 +14,12 @@ struct FRichCurveKey
     float Value = 0.f;
 };
 
+// The value at Time of keys in time order: straight lines between them, the first key's value before it
+// and the last key's after it, a step where two keys share a time; 0 without keys.
+float EvalCurveKeys(const std::vector<FRichCurveKey>& Keys, float Time);
+// Puts keys in time order, keeping their order among keys of one time; true when they were out of order.
+bool SortCurveKeys(std::vector<FRichCurveKey>& Keys);
+
 // A value over time, through its keys: straight lines between them, the first key's value before it and
 // the last key's after it. Two keys at one time make a step.
 struct FRichCurve

@@ -47,15 +47,12 @@ void UForceFeedbackEffect::GetValues(float Time, FForceFeedbackValues& InOutValu
 
 void UForceFeedbackEffect::PostLoad()
 {
-    auto ByTime = [](const FRichCurveKey& A, const FRichCurveKey& B) { return A.Time < B.Time; };
     for (FForceFeedbackChannelDetails& Channel : ChannelDetails)
     {
-        std::vector<FRichCurveKey>& Keys = Channel.Curve.Keys;
-        if (!std::ranges::is_sorted(Keys, ByTime))
+        if (SortCurveKeys(Channel.Curve.Keys))
         {
             LogWarning("ForceFeedback", "'{}': curve keys out of time order are taken in time order",
                        GetPathName());
-            std::ranges::stable_sort(Keys, ByTime);
         }
     }
 }
