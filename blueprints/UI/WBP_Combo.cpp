@@ -14,13 +14,16 @@ void UWBP_Combo::BuildWidget()
                         {1.f, 0.55f, 0.85f, 1.f});
     MaxText = AddText(Root, At(TopRight, {-52.f, 380.f}, {160.f, 40.f}, {1.f, 0.f}), "", 24.f,
                       ETextJustify::Right, {0.7f, 0.72f, 0.95f, 1.f});
-    Show(0, 0);
+    // The combo rule sends its cap with its first value, at the first swap or match; until then the cap
+    // is unknown and stays blank rather than reading "max x0".
+    ComboText->SetText("x0");
 }
 
 void UWBP_Combo::Show(int32 Combo, int32 MaxCombo)
 {
     ComboText->SetText("x" + FormatNumber(Combo));
-    MaxText->SetText("best x" + FormatNumber(MaxCombo));
+    // The second number is the combo's cap, which the accumulated combo climbs toward, not a record.
+    MaxText->SetText("max x" + FormatNumber(MaxCombo));
 }
 
 void UWBP_Combo::SetCombo(int32 NewCombo, int32 MaxCombo)

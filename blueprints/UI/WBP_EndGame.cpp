@@ -14,7 +14,8 @@ struct FMedalLook
 };
 
 // By the medal number the rule sends: 0 none, 1 gold, 2 silver, 3 bronze.
-const FMedalLook MedalLooks[4] = {{"Time's up!", {0.45f, 0.45f, 0.55f, 1.f}},
+// Without a medal the title reads plainly and no disc stands empty under it.
+const FMedalLook MedalLooks[4] = {{"Time's up!", {1.f, 1.f, 1.f, 1.f}},
                                   {"Gold medal!", {1.f, 0.78f, 0.2f, 1.f}},
                                   {"Silver medal!", {0.82f, 0.86f, 0.92f, 1.f}},
                                   {"Bronze medal!", {0.85f, 0.52f, 0.3f, 1.f}}};
@@ -63,6 +64,8 @@ void UWBP_EndGame::FinishGame(int32 ScoreResult, int32 CurrentScore)
     Title->SetText(Look.Title);
     Title->SetColorAndOpacity(Look.Color);
     Medal->SetColorAndOpacity(Look.Color);
+    Medal->SetVisibility(&Look == &MedalLooks[0] ? ESlateVisibility::Collapsed
+                                                 : ESlateVisibility::HitTestInvisible);
     Score->SetText("Score " + FormatNumber(CurrentScore));
     SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 }
