@@ -272,8 +272,13 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
             const FVector Passed = Entry.TargetLocation;
             if (TakeNextTarget())
             {
-                // The excess goes on toward the next cell, from where the figure stands.
-                MoveBy(Figure, Current, PlaneDirection(Passed, Entry.TargetLocation), Step - Distance);
+                // The excess goes on toward the next cell, from where the figure stands, but not beyond it:
+                // in a long frame the excess can be longer than the way left to that cell, and a figure
+                // that passed it would stand below its target and climb back to it.
+                const FVector Direction = PlaneDirection(Passed, Entry.TargetLocation);
+                const float WayLeft = (Entry.TargetLocation.X - Current.X) * Direction.X +
+                                      (Entry.TargetLocation.Z - Current.Z) * Direction.Z;
+                MoveBy(Figure, Current, Direction, std::min(Step - Distance, std::max(WayLeft, 0.f)));
             }
             else
             {

@@ -146,3 +146,22 @@ TEST_F(FallingComponentTest, ALandedFigureIsAMatchCandidateOnceItsFallenStateIsO
         EXPECT_TRUE(Falling().LandedFigures.empty()) << Case.Name << ": for one frame only";
     }
 }
+
+// In a long frame the excess beyond a passed cell can be longer than the way to the next one; the figure
+// stops at that cell instead of passing it, so it never stands below its target and climbs back.
+TEST_F(FallingComponentTest, ALongFrameNeverCarriesAFigurePastItsTarget)
+{
+    StartFlow({"R", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."});
+    AFigure* Figure = FigureAt({0, 0});
+    constexpr float LongFrame = 0.1f;
+    for (int32 Frame = 0; Frame < 40 && !Figure->GetFallenState(); ++Frame)
+    {
+        Falling().Tick(LongFrame);
+        if (const FFallingEntry* Entry = Falling().FallingFigures.Find(Figure))
+        {
+            EXPECT_GE(Figure->GetActorLocation().Z, Entry->TargetLocation.Z) << "frame " << Frame;
+        }
+    }
+    EXPECT_EQ(FigureAt({0, 11}), Figure);
+    EXPECT_TRUE(StandsOnItsCell({0, 11}));
+}
