@@ -11,7 +11,10 @@
 #include "game/board/TilemapGrid.h"
 #include "game/data/Figure.h"
 #include "game/rules/BoardIdle.h"
+#include "game/data/MatchComponentData.h"
 #include "game/rules/Flow_Match.h"
+#include "game/rules/MatchComponent.h"
+#include "game/rules/SwapComponent.h"
 #include "ui/Widget.h"
 #include "world/GameplayStatics.h"
 
@@ -196,15 +199,26 @@ void FRandomPlayer::PlanBoardGesture(const AGame& Game)
     case 0:
     case 1:
     case 2:
-    case 3:
-    case 4:
         PlanDrag(Figure, NextTo(Game, Figure), false);
         break;
+    case 3:
+    case 4:
     case 5:
     case 6:
+    {
+        // A player who looks for a move: cascades, combos and explosions follow far more often than from
+        // blind drags.
+        FVector2D From;
+        FVector2D To;
+        if (FindMove(Game, From, To))
+        {
+            PlanDrag(From, To, Chance(0.3));
+        }
+        break;
+    }
+    case 7:
         PlanDrag(Figure, NextTo(Game, Figure), true);
         break;
-    case 7:
     case 8:
         // Select, then press a neighbour: a swap by two clicks.
         PlanClick(Figure);
@@ -329,6 +343,40 @@ void FRandomPlayer::Add(int32 Delay, const FPlatformEvent& Event)
 void FRandomPlayer::Wait(int32 Frames)
 {
     Planned.resize(Planned.size() + static_cast<size_t>(Frames));
+}
+
+bool FRandomPlayer::FindMove(const AGame& Game, FVector2D& From, FVector2D& To)
+{
+    const auto* Flow = dynamic_cast<const FFlow_Match*>(Game.GetFlow());
+    const FSwapComponent* Swap = Flow != nullptr ? Flow->SwapComponent.get() : nullptr;
+    const UMatchComponentData* Match =
+        Flow != nullptr && Flow->MatchComponent != nullptr ? Flow->MatchComponent->Data.Get() : nullptr;
+    const FFigureGrid* Figures = Game.GetFigureGrid().get();
+    if (Swap == nullptr || Match == nullptr || Figures == nullptr || Figures->Figures.IsEmpty())
+    {
+        return false;
+    }
+    // A few looks at random places, not a search of the board: each look copies the figure map.
+    for (int32 Look = 0; Look < 12; ++Look)
+    {
+        auto Entry = Figures->Figures.begin();
+        for (int32 Skip = Between(0, Figures->Figures.Num() - 1); Skip > 0; --Skip)
+        {
+            ++Entry;
+        }
+        const FIntPoint Cell = Entry->Value;
+        const FIntPoint Direction = Directions[Between(0, 3)];
+        AFigure* Other = FFigureGrid::GetFigureAt({Cell.X + Direction.X, Cell.Y + Direction.Y}, Figures->Figures);
+        if (Other != nullptr && Swap->CanSwap(Entry->Key, Other, Match->GetMatchValue()))
+        {
+            const FScreenRect First = GetActorScreenRect(Entry->Key, FScreenRect{});
+            const FScreenRect Second = GetActorScreenRect(Other, FScreenRect{});
+            From = (First.Min + First.Max) * 0.5f;
+            To = (Second.Min + Second.Max) * 0.5f;
+            return true;
+        }
+    }
+    return false;
 }
 
 FVector2D FRandomPlayer::AnyFigure(const AGame& Game)

@@ -42,6 +42,8 @@ private:
     // Nothing for Frames frames.
     void Wait(int32 Frames);
 
+    // Two neighbouring figures whose exchange the rules accept, found by a few looks at random cells.
+    bool FindMove(const AGame& Game, FVector2D& From, FVector2D& To);
     FVector2D AnyFigure(const AGame& Game);
     // The centre on screen of a cell next to the figure at From, or any point when there is none.
     FVector2D NextTo(const AGame& Game, FVector2D From);
