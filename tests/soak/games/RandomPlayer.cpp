@@ -10,8 +10,8 @@
 #include "game/board/ScreenSpace.h"
 #include "game/board/TilemapGrid.h"
 #include "game/data/Figure.h"
-#include "game/rules/BoardIdle.h"
 #include "game/data/MatchComponentData.h"
+#include "game/rules/BoardIdle.h"
 #include "game/rules/Flow_Match.h"
 #include "game/rules/MatchComponent.h"
 #include "game/rules/SwapComponent.h"
@@ -366,7 +366,8 @@ bool FRandomPlayer::FindMove(const AGame& Game, FVector2D& From, FVector2D& To)
         }
         const FIntPoint Cell = Entry->Value;
         const FIntPoint Direction = Directions[Between(0, 3)];
-        AFigure* Other = FFigureGrid::GetFigureAt({Cell.X + Direction.X, Cell.Y + Direction.Y}, Figures->Figures);
+        AFigure* Other =
+            FFigureGrid::GetFigureAt({Cell.X + Direction.X, Cell.Y + Direction.Y}, Figures->Figures);
         if (Other != nullptr && Swap->CanSwap(Entry->Key, Other, Match->GetMatchValue()))
         {
             const FScreenRect First = GetActorScreenRect(Entry->Key, FScreenRect{});
