@@ -104,7 +104,7 @@ std::optional<FOptions> ParseOptions(const std::vector<std::string>& Arguments, 
 void Report(const FSoakSetup& Setup, const FSoakViolation& Violation)
 {
     std::printf("soak: VIOLATION in game %u (%s), frame %lld: %s: %s\n"
-                "  replay: soak_games --seed %u\n  last lines logged:\n%s  state: %s\n",
+                "  replay: build/default/tests/soak_games --seed %u\n  last lines logged:\n%s  state: %s\n",
                 Setup.Seed, Setup.Describe().c_str(), static_cast<long long>(Violation.Frame),
                 Violation.Invariant.c_str(), Violation.Detail.c_str(), Setup.Seed, Violation.Log.c_str(),
                 Violation.State.c_str());

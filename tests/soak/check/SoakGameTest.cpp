@@ -17,6 +17,7 @@
 #include "game/scene/Game.h"
 #include "runtime/Engine.h"
 #include "support/ScopedSaveFolder.h"
+#include "world/GameplayStatics.h"
 #include "world/World.h"
 
 #include <functional>
@@ -66,6 +67,8 @@ TEST(SoakGame, EachInvariantNamesTheStateThatBreaksIt)
     {
         const char* Invariant;
         std::function<void(FFlow_Match&, FFigureGrid&)> Break;
+        // The game is paused, and checked once, before the break.
+        bool bPausedFirst = false;
     };
     const auto Resting = [](FFigureGrid& Figures) { return Figures.Figures.begin()->Key; };
     const std::vector<FCase> Cases = {
@@ -93,6 +96,8 @@ TEST(SoakGame, EachInvariantNamesTheStateThatBreaksIt)
          { Flow.ComboComponent->AccumulatedCombo = Flow.ComboComponent->Data->GetMaxCombo() + 1; }},
         {"the countdown never goes up",
          [](FFlow_Match& Flow, FFigureGrid&) { Flow.FlowTimerComponent->RemainingTime += 1.f; }},
+        {"nothing on the board moves while the game is paused",
+         [](FFlow_Match& Flow, FFigureGrid&) { Flow.ComboComponent->CurrentCombo += 1; }, true},
         {"the selection, if any, is a figure on the board",
          [&](FFlow_Match& Flow, FFigureGrid& Figures)
          {
@@ -118,6 +123,11 @@ TEST(SoakGame, EachInvariantNamesTheStateThatBreaksIt)
         FBrokenInvariant Broken;
         Engine.Tick();
         ASSERT_FALSE(Invariants.FindBroken(Broken)) << Broken.Invariant << ": " << Broken.Detail;
+        if (Case.bPausedFirst)
+        {
+            UGameplayStatics::SetGamePaused(Game, true);
+            ASSERT_FALSE(Invariants.FindBroken(Broken)) << Broken.Invariant << ": " << Broken.Detail;
+        }
 
         Case.Break(*Flow, *Game->GetFigureGrid());
         ASSERT_TRUE(Invariants.FindBroken(Broken)) << Case.Invariant;

@@ -57,9 +57,9 @@ bool InBoardPlane(const FVector& A, const FVector& B)
     return std::abs(A.X - B.X) <= PlaceTolerance && std::abs(A.Z - B.Z) <= PlaceTolerance;
 }
 
-template <class FRecords> bool Names(const FRecords& Records, const AFigure* Figure)
+bool AnyGroupNames(const std::vector<FDestroyGroup>& Groups, const AFigure* Figure)
 {
-    return std::any_of(Records.begin(), Records.end(),
+    return std::any_of(Groups.begin(), Groups.end(),
                        [Figure](const FDestroyGroup& Group)
                        {
                            return std::any_of(Group.Figures.begin(), Group.Figures.end(),
@@ -84,6 +84,61 @@ bool HasFallenState(const FFallingComponent& Falling, const AFigure* Figure)
                        [Figure](const FFallenStateEntry& Entry) { return Entry.Figure == Figure; });
 }
 
+// A number that changes when anything the rules move changes: every figure's place, cell and flags, the
+// rules' queues and their timers, the score, the combo and the countdown.
+double Fingerprint(const FFigureGrid& Figures, const FFlow_Match& Flow)
+{
+    double Sum = 0.;
+    double Weight = 1.;
+    const auto Add = [&Sum, &Weight](double Value)
+    {
+        Sum += Value * Weight;
+        Weight = Weight * 1.000173 + 0.37;
+    };
+    for (const auto& [Figure, Cell] : Figures.Figures)
+    {
+        const FVector At = Figure->GetActorLocation();
+        Add(At.X);
+        Add(At.Z);
+        Add(Cell.X * 31 + Cell.Y);
+        Add(Figure->GetFalling() + 2 * Figure->GetFallenState() + 4 * Figure->GetSwapping() +
+            8 * Figure->GetDestroying() + 16 * Figure->GetPreDestroying());
+    }
+    if (const FFallingComponent* Falling = Flow.FallingComponent.get())
+    {
+        for (const FFallenStateEntry& Entry : Falling->FallenStateQueue)
+        {
+            Add(Entry.Timer);
+        }
+    }
+    if (const FSwapComponent* Swap = Flow.SwapComponent.get())
+    {
+        for (const FSwapRecord& Record : Swap->SwapQueue)
+        {
+            Add(Record.Timer);
+        }
+        for (const FSwapFailRecord& Record : Swap->FailedSwapQueue)
+        {
+            Add(Record.Timer);
+        }
+    }
+    if (const FDestroyComponent* Destroy = Flow.DestroyComponent.get())
+    {
+        for (const auto* Groups : {&Destroy->DestroyGroups, &Destroy->DelayedDestroyGroups})
+        {
+            for (const FDestroyGroup& Group : *Groups)
+            {
+                Add(Group.Timer);
+            }
+        }
+    }
+    Add(Flow.ScoreComponent != nullptr ? Flow.ScoreComponent->CurrentScore : 0);
+    Add(Flow.ComboComponent != nullptr ? Flow.ComboComponent->CurrentCombo : 0);
+    Add(Flow.ComboComponent != nullptr ? Flow.ComboComponent->AccumulatedCombo : 0);
+    Add(Flow.FlowTimerComponent != nullptr ? Flow.FlowTimerComponent->RemainingTime : 0.f);
+    return Sum;
+}
+
 bool HasAnyFlag(const AFigure& Figure)
 {
     return Figure.GetFalling() || Figure.GetFallenState() || Figure.GetSwapping() || Figure.GetDestroying() ||
@@ -98,6 +153,7 @@ void FGameInvariants::Watch(AGame& InGame, UScoreTally* InTally)
     LastScore = 0;
     LastCountdown = 0.f;
     bCountdownSeen = false;
+    PausedFingerprint.reset();
     NextTracedPoolEntry = 0;
 }
 
@@ -112,7 +168,7 @@ bool FGameInvariants::FindBroken(FBrokenInvariant& Broken)
     return CheckCells(*Watched, Broken) || CheckPool(*Watched, Broken) ||
            CheckFalling(*Watched, *Flow, Broken) || CheckFlags(*Watched, *Flow, Broken) ||
            CheckScore(*Flow, Broken) || CheckCombo(*Flow, Broken) || CheckCountdown(*Flow, Broken) ||
-           CheckSelection(*Watched, *Flow, Broken);
+           CheckSelection(*Watched, *Flow, Broken) || CheckPauseStandsStill(*Watched, *Flow, Broken);
 }
 
 bool FGameInvariants::CheckCells(const AGame& Watched, FBrokenInvariant& Broken) const
@@ -261,8 +317,8 @@ bool FGameInvariants::CheckFlags(const AGame& Watched, const FFlow_Match& Flow,
         const bool bInFalling = Falling != nullptr && Falling->FallingFigures.Contains(Figure);
         const bool bInFallenState = Falling != nullptr && HasFallenState(*Falling, Figure);
         const bool bInSwap = Swap != nullptr && IsSwapped(*Swap, Figure);
-        const bool bInDestroy = Destroy != nullptr && Names(Destroy->DestroyGroups, Figure);
-        const bool bInDelayed = Destroy != nullptr && Names(Destroy->DelayedDestroyGroups, Figure);
+        const bool bInDestroy = Destroy != nullptr && AnyGroupNames(Destroy->DestroyGroups, Figure);
+        const bool bInDelayed = Destroy != nullptr && AnyGroupNames(Destroy->DelayedDestroyGroups, Figure);
         // A landed figure that falls again keeps its fallen state's entry, and a delayed destroy may be
         // overtaken by one that starts at once: those two lists may hold a figure whose flag moved on.
         const char* Fault =
@@ -371,6 +427,25 @@ bool FGameInvariants::CheckCountdown(const FFlow_Match& Flow, FBrokenInvariant& 
     }
     LastCountdown = Timer->RemainingTime;
     bCountdownSeen = true;
+    return false;
+}
+
+bool FGameInvariants::CheckPauseStandsStill(const AGame& Watched, const FFlow_Match& Flow,
+                                            FBrokenInvariant& Broken)
+{
+    const UWorld* World = Watched.GetWorld();
+    if (World == nullptr || !World->IsPaused())
+    {
+        PausedFingerprint.reset();
+        return false;
+    }
+    const double Now = Fingerprint(*Watched.GetFigureGrid(), Flow);
+    if (PausedFingerprint && *PausedFingerprint != Now)
+    {
+        return Break(Broken, "nothing on the board moves while the game is paused",
+                     "a figure, a rule's queue or timer, the score, the combo or the countdown changed");
+    }
+    PausedFingerprint = Now;
     return false;
 }
 

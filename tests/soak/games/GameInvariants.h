@@ -4,6 +4,7 @@
 #include "core/WeakObjectPtr.h"
 #include "game/rules/FiguresUnderPointer.h"
 
+#include <optional>
 #include <string>
 
 class AGame;
@@ -37,6 +38,7 @@ private:
     bool CheckCombo(const FFlow_Match& Flow, FBrokenInvariant& Broken) const;
     bool CheckCountdown(const FFlow_Match& Flow, FBrokenInvariant& Broken);
     bool CheckSelection(const AGame& Game, const FFlow_Match& Flow, FBrokenInvariant& Broken) const;
+    bool CheckPauseStandsStill(const AGame& Game, const FFlow_Match& Flow, FBrokenInvariant& Broken);
 
     // The level ends with its game actor, which a reload replaces.
     TWeakObjectPtr<AGame> Game;
@@ -44,6 +46,8 @@ private:
     int32 LastScore = 0;
     float LastCountdown = 0.f;
     bool bCountdownSeen = false;
+    // What the board and the rules looked like at the last check while the game was paused.
+    std::optional<double> PausedFingerprint;
     // The pooled figure whose place on screen is traced next.
     size_t NextTracedPoolEntry = 0;
     FFiguresUnderPointer UnderPointer;
