@@ -18,6 +18,7 @@
 #include "core/Log.h"
 #include "core/Object.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>

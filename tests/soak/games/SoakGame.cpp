@@ -19,7 +19,6 @@
 #include "support/ScopedSaveFolder.h"
 #include "world/World.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -96,7 +95,12 @@ public:
         }
         while (!Result.Violation && !IsDone())
         {
-            AGame* Game = FindGame(Engine->GetWorld());
+            const AGame* Game = FindGame(Engine->GetWorld());
+            if (Game == nullptr)
+            {
+                Fail("a match is played", "the world has no game actor");
+                break;
+            }
             Player.Play(*Game, *Backend);
             Engine->Tick();
             ++Result.Frames;
