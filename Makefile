@@ -7,7 +7,9 @@ ARGS ?=
 # make fuzz: seconds each fuzz target runs, and how many processes run it at once.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
-# make soak: how many times the program is killed while it writes its save slot.
+# make soak: how many whole games the random player plays, and how many times the program is killed while
+# it writes its save slot.
+GAMES ?= 200
 SOAK_KILLS ?= 200
 
 .PHONY: deps deps-clang deps-fuzz build-default build-asan build-clang build-fuzz play test asan clang fuzz soak \
@@ -58,6 +60,7 @@ fuzz: build-fuzz
 	bash tools/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 soak: build-default
+	bash tools/game-soak.sh $(GAMES)
 	bash tools/save-soak.sh $(SOAK_KILLS)
 
 format:

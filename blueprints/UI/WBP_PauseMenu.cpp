@@ -79,16 +79,16 @@ void UWBP_PauseMenu::BuildWidget()
     RefreshSwitches();
     ResumeButton = AddButton(*Menu, At(Centre, {-140.f, 260.f}, {250.f, 90.f}, {0.5f, 0.5f}), "Resume");
     ResumeButton->OnClicked.AddWeakLambda(this, [this] { SetMenuOpen(false); });
-    UButton* Quit = AddButton(*Menu, At(Centre, {140.f, 260.f}, {250.f, 90.f}, {0.5f, 0.5f}), "Quit",
-                              {0.62f, 0.24f, 0.3f, 0.95f});
-    Quit->OnClicked.AddWeakLambda(this,
-                                  [this]
-                                  {
-                                      if (IEngineLoopRequests* Loop = GetEngineLoop())
-                                      {
-                                          Loop->RequestQuit();
-                                      }
-                                  });
+    QuitButton = AddButton(*Menu, At(Centre, {140.f, 260.f}, {250.f, 90.f}, {0.5f, 0.5f}), "Quit",
+                           {0.62f, 0.24f, 0.3f, 0.95f});
+    QuitButton->OnClicked.AddWeakLambda(this,
+                                        [this]
+                                        {
+                                            if (IEngineLoopRequests* Loop = GetEngineLoop())
+                                            {
+                                                Loop->RequestQuit();
+                                            }
+                                        });
 }
 
 void UWBP_PauseMenu::RefreshSwitches()

@@ -16,6 +16,7 @@ public:
     void SetMenuOpen(bool bOpen);
     UButton* GetPauseButton() const { return PauseButton; }
     UButton* GetResumeButton() const { return ResumeButton; }
+    UButton* GetQuitButton() const { return QuitButton; }
     // Music, sound, vibration and camera shake, in that order.
     UButton* GetSwitchButton(int32 Index) const { return Switches[Index]; }
     const std::string& GetSwitchText(int32 Index) const { return SwitchTexts[Index]->GetText(); }
@@ -30,6 +31,7 @@ private:
 
     UButton* PauseButton = nullptr;
     UButton* ResumeButton = nullptr;
+    UButton* QuitButton = nullptr;
     UCanvasPanel* Menu = nullptr;
     UButton* Switches[4] = {};
     UTextBlock* SwitchTexts[4] = {};

@@ -272,8 +272,21 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
             const FVector Passed = Entry.TargetLocation;
             if (TakeNextTarget())
             {
-                // The excess goes on toward the next cell, from where the figure stands.
-                MoveBy(Figure, Current, PlaneDirection(Passed, Entry.TargetLocation), Step - Distance);
+                // The excess goes on toward the next cell, from where the figure stands. In a long frame it
+                // can reach that cell or, from a place beside the line to it, pass below it: the figure
+                // then stops on the cell rather than stand past its target and climb back to it.
+                const FVector Direction = PlaneDirection(Passed, Entry.TargetLocation);
+                const float Excess = Step - Distance;
+                const float WayLeft = (Entry.TargetLocation.X - Current.X) * Direction.X +
+                                      (Entry.TargetLocation.Z - Current.Z) * Direction.Z;
+                if (Excess >= WayLeft || Current.Z + Direction.Z * Excess < Entry.TargetLocation.Z)
+                {
+                    SetActorLocationKeepDepth(Figure, Entry.TargetLocation);
+                }
+                else
+                {
+                    MoveBy(Figure, Current, Direction, Excess);
+                }
             }
             else
             {

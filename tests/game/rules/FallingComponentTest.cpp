@@ -146,3 +146,59 @@ TEST_F(FallingComponentTest, ALandedFigureIsAMatchCandidateOnceItsFallenStateIsO
         EXPECT_TRUE(Falling().LandedFigures.empty()) << Case.Name << ": for one frame only";
     }
 }
+
+// In a long frame the excess beyond a passed cell can be longer than the way to the next one: the figure
+// stops on that cell instead of passing it, so it never stands below its target and climbs back.
+TEST_F(FallingComponentTest, ALongFrameNeverCarriesAFigurePastItsTarget)
+{
+    struct FCase
+    {
+        const char* Name;
+        std::vector<std::string> Rows;
+        FIntPoint Start;
+        FIntPoint End;
+    };
+    const std::vector<FCase> Cases = {
+        {"straight down", {"R", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}, {0, 0}, {0, 11}},
+        {"down, beside a blocked cell, down",
+         {"#R", "#.", "#.", "#.", "#.", "#.", "#.", "..", ".#", ".#", ".#", ".#"},
+         {1, 0},
+         {0, 11}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        TearDown();
+        SetUp();
+        StartFlow(Case.Rows);
+        AFigure* Figure = FigureAt(Case.Start);
+        constexpr float LongFrame = 0.1f;
+        for (int32 Frame = 0; Frame < 40; ++Frame)
+        {
+            Falling().Tick(LongFrame);
+            if (const FFallingEntry* Entry = Falling().FallingFigures.Find(Figure))
+            {
+                EXPECT_GE(Figure->GetActorLocation().Z, Entry->TargetLocation.Z)
+                    << Case.Name << ", frame " << Frame;
+            }
+        }
+        EXPECT_EQ(FigureAt(Case.End), Figure) << Case.Name;
+        EXPECT_TRUE(StandsOnItsCell(Case.End)) << Case.Name;
+    }
+}
+
+// A figure that reaches its target from beside the line (an earlier slide left it a little off) and slides on
+// diagonally: the excess along that line would take it below the next cell, where it stops instead.
+TEST_F(FallingComponentTest, AFigureOffTheLineToItsNextCellStopsOnIt)
+{
+    StartFlow({"#R", "#.", ".."});
+    AFigure* Figure = FigureAt({1, 0});
+    Falling().Tick(FrameStep);
+    ASSERT_EQ(FigureAt({1, 1}), Figure);
+    const FVector Target = Grid->GetCellLocation({1, 1});
+    Figure->SetActorLocation({Target.X + 4.5f, Target.Y, Target.Z});
+    Falling().FallingFigures.Find(Figure)->Speed = 2000.f;
+
+    Falling().Tick(0.1f);
+    ASSERT_EQ(FigureAt({0, 2}), Figure) << "it slides beside the blocked cell";
+    EXPECT_GE(Figure->GetActorLocation().Z, Grid->GetCellLocation({0, 2}).Z);
+}
