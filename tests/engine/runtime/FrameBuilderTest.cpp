@@ -21,6 +21,7 @@
 #include "world/World.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace
 {
@@ -140,6 +141,48 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+}
+
+// A walk that meets the quads in many runs out of order (figures lifted above their neighbours, effects
+// among them), and a frame that moves one back: each frame comes out in the same order as a full sort.
+TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
+{
+    Content.Write("T_A.png", Png(10));
+    StartWorld({1920, 1080});
+    // (priority, depth) in spawn order; each sprite's X is its spawn index, to tell them apart.
+    std::pair<int32, float> Sprites[] = {{3, 10.f}, {4, 10.f}, {3, 10.f}, {2, 30.f}, {3, 20.f},
+                                         {0, 10.f}, {4, 10.f}, {3, 10.f}, {5, 0.f},  {1, 40.f},
+                                         {3, 10.f}, {2, 30.f}, {3, 5.f},  {6, 10.f}, {0, 10.f}};
+    std::vector<AActor*> Actors;
+    for (size_t Index = 0; Index < std::size(Sprites); ++Index)
+    {
+        Actors.push_back(SpawnSprite("sprite", "/Game/T_A", Sprites[Index].first,
+                                     {static_cast<float>(Index) * 20.f, Sprites[Index].second, 0.f}));
+    }
+    auto Expected = [&Sprites]
+    {
+        std::vector<size_t> Order(std::size(Sprites));
+        std::iota(Order.begin(), Order.end(), 0);
+        std::stable_sort(Order.begin(), Order.end(),
+                         [&Sprites](size_t A, size_t B) { return Sprites[A] < Sprites[B]; });
+        return Order;
+    };
+    auto Drawn = [](const FFrameDescription& Frame)
+    {
+        std::vector<size_t> Order;
+        for (const FDrawQuad& Quad : Frame.Quads)
+        {
+            Order.push_back(static_cast<size_t>(std::lround((Centre(Quad).X - 960.f) / 20.f)));
+        }
+        return Order;
+    };
+
+    FFrameBuilder Builder;
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
+    // The sprite that was drawn last drops to the back.
+    Sprites[13].first = -1;
+    Cast<UPaperSpriteComponent>(Actors[13]->GetRootComponent())->SetTranslucentSortPriority(-1);
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
 }
 
 // Content fades and tints a sprite through its material, and labels what it shows with texts in the
