@@ -28,17 +28,11 @@ uint32 DepthKey(float Depth)
     return (Bits & 0x80000000u) != 0 ? ~Bits : Bits | 0x80000000u;
 }
 
-// Where a layer's tiles land on screen: tile (x, y) has its top-left corner at Origin + x Across + y Down.
-struct FTileGrid
+FVector2D TileCorner(const FTileLayerCache::FPlacement& Placement, int32 X, int32 Y)
 {
-    FVector2D Origin;
-    FVector2D Across;
-    FVector2D Down;
-    FVector2D Corner(int32 X, int32 Y) const
-    {
-        return Origin + Across * static_cast<float>(X) + Down * static_cast<float>(Y);
-    }
-};
+    return Placement.Origin + Placement.Across * static_cast<float>(X) +
+           Placement.Down * static_cast<float>(Y);
+}
 
 // The widgets come after the scene, whether or not there is a view of it, and after the scene has named
 // its textures.
@@ -57,7 +51,8 @@ class FFrameBuilder::FSceneQuads
 {
 public:
     FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
-        : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder)
+        : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder),
+          TileLayers(Builder.TileLayers)
     {
         // A shake that rolls the camera turns the whole picture: how far shows in the screen direction of
         // the board plane's X axis.
@@ -208,31 +203,49 @@ private:
             // projected points: one projection per layer instead of two per tile.
             const FVector2D Origin =
                 Projection.WorldToScreen(Component.GetTileCornerPosition(0, 0, LayerIndex, true));
-            const FTileGrid Grid{
+            const FTileLayerCache::FPlacement Placement{
                 Origin,
                 Projection.WorldToScreen(Component.GetTileCornerPosition(1, 0, LayerIndex, true)) - Origin,
-                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin};
-            FTileSheet Sheet;
-            for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
+                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin,
+                RollDegrees};
+            bool bFresh = false;
+            FTileLayerCache::FLayerQuads& Tiles = TileLayers.Find(Layer, Placement, bFresh);
+            if (!bFresh)
             {
-                for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
+                for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
                 {
-                    AddTile(Component, Layer, Grid, Sheet, X, Y, Depth + LayerIndex * 1e-3f);
+                    for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
+                    {
+                        AddTile(Layer, Placement, X, Y, Tiles);
+                    }
                 }
             }
+            AddLayer(Tiles, Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f);
         }
     }
 
-    // The tile set a layer's last tile came from and the frame's index of its sheet: a layer's tiles
-    // mostly share one.
-    struct FTileSheet
+    // A layer's quads at one place in the drawing order, each with its sheet's index in this frame.
+    void AddLayer(const FTileLayerCache::FLayerQuads& Tiles, int32 Priority, float Depth)
     {
-        const UPaperTileSet* TileSet = nullptr;
+        const uint32 DepthBits = DepthKey(Depth);
+        const size_t First = Frame.Quads.size();
+        Frame.Quads.insert(Frame.Quads.end(), Tiles.Quads.begin(), Tiles.Quads.end());
+        const std::filesystem::path* Sheet = nullptr;
         int32 Texture = INDEX_NONE;
-    };
+        for (size_t Tile = 0; Tile < Tiles.Quads.size(); ++Tile)
+        {
+            if (Tiles.Sheets[Tile] != Sheet)
+            {
+                Sheet = Tiles.Sheets[Tile];
+                Texture = Frame.TextureIndex(*Sheet);
+            }
+            Frame.Quads[First + Tile].Texture = Texture;
+            QuadOrder.push_back({Priority, DepthBits, static_cast<uint32>(First + Tile)});
+        }
+    }
 
-    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, const FTileGrid& Grid,
-                 FTileSheet& Sheet, int32 X, int32 Y, float Depth)
+    void AddTile(const UPaperTileLayer& Layer, const FTileLayerCache::FPlacement& Placement, int32 X, int32 Y,
+                 FTileLayerCache::FLayerQuads& Tiles)
     {
         const FPaperTileInfo Tile = Layer.GetCell(X, Y);
         FIntPoint Origin;
@@ -241,15 +254,11 @@ private:
         {
             return;
         }
-        if (Sheet.TileSet != Tile.TileSet)
-        {
-            Sheet = {Tile.TileSet, Frame.TextureIndex(Tile.TileSet->GetTileSheetTexture()->GetSourceFile())};
-        }
-        FDrawQuad& Quad = Add(Component.GetTranslucentSortPriority(), Depth);
-        Quad.Texture = Sheet.Texture;
+        Tiles.Sheets.push_back(&Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
+        FDrawQuad& Quad = Tiles.Quads.emplace_back();
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
-        Quad.ScreenMin = Grid.Corner(X, Y);
-        Quad.ScreenMax = Grid.Corner(X + 1, Y + 1);
+        Quad.ScreenMin = TileCorner(Placement, X, Y);
+        Quad.ScreenMax = TileCorner(Placement, X + 1, Y + 1);
         if (bRolled)
         {
             Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
@@ -282,6 +291,7 @@ private:
     const FViewProjection& Projection;
     FFrameDescription& Frame;
     std::vector<FQuadOrder>& QuadOrder;
+    FTileLayerCache& TileLayers;
     // Clockwise on screen, with the cosine and sine of the turn that undoes it, which every quad of a
     // rolled view needs.
     float RollDegrees = 0.f;
@@ -322,6 +332,7 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
                 }
             }
         });
+    TileLayers.EndFrame();
     SortQuads();
     if (const UDebugStrings* Strings = World->GetSubsystem<UDebugStrings>())
     {

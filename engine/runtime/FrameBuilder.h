@@ -2,6 +2,7 @@
 
 #include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
+#include "runtime/TileLayerCache.h"
 
 #include <compare>
 #include <vector>
@@ -45,4 +46,5 @@ private:
     std::vector<FQuadOrder> MergedOrder;
     // Where sorted quads are gathered before they trade places with the frame's.
     std::vector<FDrawQuad> SortedQuads;
+    FTileLayerCache TileLayers;
 };
