@@ -28,11 +28,17 @@ uint32 DepthKey(float Depth)
     return (Bits & 0x80000000u) != 0 ? ~Bits : Bits | 0x80000000u;
 }
 
-FVector2D TileCorner(const FTileLayerCache::FPlacement& Placement, int32 X, int32 Y)
+// Where a layer's tiles land on screen: tile (x, y) has its top-left corner at Origin + x Across + y Down.
+struct FTileGrid
 {
-    return Placement.Origin + Placement.Across * static_cast<float>(X) +
-           Placement.Down * static_cast<float>(Y);
-}
+    FVector2D Origin;
+    FVector2D Across;
+    FVector2D Down;
+    FVector2D Corner(int32 X, int32 Y) const
+    {
+        return Origin + Across * static_cast<float>(X) + Down * static_cast<float>(Y);
+    }
+};
 
 // The widgets come after the scene, whether or not there is a view of it, and after the scene has named
 // its textures.
@@ -203,29 +209,30 @@ private:
             // projected points: one projection per layer instead of two per tile.
             const FVector2D Origin =
                 Projection.WorldToScreen(Component.GetTileCornerPosition(0, 0, LayerIndex, true));
-            const FTileLayerCache::FPlacement Placement{
+            const FTileGrid Grid{
                 Origin,
                 Projection.WorldToScreen(Component.GetTileCornerPosition(1, 0, LayerIndex, true)) - Origin,
-                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin,
-                RollDegrees};
+                Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin};
             bool bFresh = false;
-            FTileLayerCache::FLayerQuads& Tiles = TileLayers.Find(Layer, Placement, bFresh);
+            FTileLayerCache::FLayerQuads& Tiles = TileLayers.Find(Layer, bFresh);
             if (!bFresh)
             {
                 for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
                 {
                     for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
                     {
-                        AddTile(Layer, Placement, X, Y, Tiles);
+                        AddTile(Layer, X, Y, Tiles);
                     }
                 }
             }
-            AddLayer(Tiles, Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f);
+            AddLayer(Tiles, Grid, Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f);
         }
     }
 
-    // A layer's quads at one place in the drawing order, each with its sheet's index in this frame.
-    void AddLayer(const FTileLayerCache::FLayerQuads& Tiles, int32 Priority, float Depth)
+    // A layer's tiles placed on screen at one place in the drawing order, each with its sheet's index in
+    // this frame.
+    void AddLayer(const FTileLayerCache::FLayerQuads& Tiles, const FTileGrid& Grid, int32 Priority,
+                  float Depth)
     {
         const uint32 DepthBits = DepthKey(Depth);
         const size_t First = Frame.Quads.size();
@@ -239,13 +246,21 @@ private:
                 Sheet = Tiles.Sheets[Tile];
                 Texture = Frame.TextureIndex(*Sheet);
             }
-            Frame.Quads[First + Tile].Texture = Texture;
+            FDrawQuad& Quad = Frame.Quads[First + Tile];
+            const FIntPoint Cell = Tiles.Cells[Tile];
+            Quad.Texture = Texture;
+            Quad.ScreenMin = Grid.Corner(Cell.X, Cell.Y);
+            Quad.ScreenMax = Grid.Corner(Cell.X + 1, Cell.Y + 1);
+            if (bRolled)
+            {
+                Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
+            }
             QuadOrder.push_back({Priority, DepthBits, static_cast<uint32>(First + Tile)});
         }
     }
 
-    void AddTile(const UPaperTileLayer& Layer, const FTileLayerCache::FPlacement& Placement, int32 X, int32 Y,
-                 FTileLayerCache::FLayerQuads& Tiles)
+    // What tile (X, Y) of Layer shows, when it shows anything.
+    void AddTile(const UPaperTileLayer& Layer, int32 X, int32 Y, FTileLayerCache::FLayerQuads& Tiles)
     {
         const FPaperTileInfo Tile = Layer.GetCell(X, Y);
         FIntPoint Origin;
@@ -254,15 +269,10 @@ private:
         {
             return;
         }
+        Tiles.Cells.push_back({X, Y});
         Tiles.Sheets.push_back(&Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
         FDrawQuad& Quad = Tiles.Quads.emplace_back();
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
-        Quad.ScreenMin = TileCorner(Placement, X, Y);
-        Quad.ScreenMax = TileCorner(Placement, X + 1, Y + 1);
-        if (bRolled)
-        {
-            Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
-        }
         // The editor's diagonal flip mirrors a tile across its main diagonal: a quarter turn clockwise
         // after a vertical flip, with the other two flips trading axes.
         const bool bHorizontal = Tile.HasFlag(PaperTileFlipHorizontal);

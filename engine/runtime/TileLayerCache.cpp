@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-FTileLayerCache::FLayerQuads& FTileLayerCache::Find(const UPaperTileLayer& Layer, const FPlacement& Placement,
-                                                    bool& bFresh)
+FTileLayerCache::FLayerQuads& FTileLayerCache::Find(const UPaperTileLayer& Layer, bool& bFresh)
 {
-    // The weak reference tells a layer from a later one made where it was.
+    // The weak reference tells a layer from a later one made where it was. A layer that two components
+    // show is found twice in a frame, and its second entry found second.
     const TWeakObjectPtr<UPaperTileLayer> Key(&Layer);
     auto Found = std::find_if(Entries.begin(), Entries.end(),
                               [&Key](const FEntry& Entry) { return !Entry.bDrawn && Entry.Layer == Key; });
@@ -18,13 +18,13 @@ FTileLayerCache::FLayerQuads& FTileLayerCache::Find(const UPaperTileLayer& Layer
     }
     Found->bDrawn = true;
     const uint64 Generation = UPaperTileLayer::GetTileContentGeneration();
-    bFresh = Found->bBuilt && Found->Generation == Generation && Found->Placement == Placement;
+    bFresh = Found->bBuilt && Found->Generation == Generation;
     if (!bFresh)
     {
         Found->bBuilt = true;
         Found->Generation = Generation;
-        Found->Placement = Placement;
         Found->Quads.Quads.clear();
+        Found->Quads.Cells.clear();
         Found->Quads.Sheets.clear();
     }
     return Found->Quads;

@@ -190,8 +190,8 @@ TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
     EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
 }
 
-// A layer's tiles are kept from frame to frame, and built again whenever what they show or where they land
-// changed: the layer set up anew, its component moved, a second component showing the same map elsewhere.
+// What a layer's tiles show is kept from frame to frame and read again once the layer is set up anew;
+// where they land follows every frame: its component moved, a second component showing the same map.
 TEST_F(FrameBuilderTest, DrawsTileLayersAnewWhenTheyChangeOrMove)
 {
     Content.Write("T_Tiles.png", Png(128));
