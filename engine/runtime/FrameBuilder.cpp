@@ -370,9 +370,9 @@ void FFrameBuilder::SortQuads()
         return;
     }
     RunEnds.push_back(QuadOrder.size());
-    // The walk meets each priority's quads in order, so the few figures lifted above the others (the one
-    // being swapped) and the effects start the only runs: merging neighbouring runs until one is left
-    // costs a pass per halving of the runs, where a full sort costs many.
+    // The walk meets most quads in order: a primitive lifted to a higher priority than those walked around
+    // it, and effects walked after what they cover, start the only other runs. Merging neighbouring runs
+    // until one is left costs a pass per halving of the runs, where a full sort costs many.
     MergedOrder.resize(QuadOrder.size());
     while (RunEnds.size() > 1)
     {

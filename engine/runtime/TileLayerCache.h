@@ -9,10 +9,10 @@
 
 class UPaperTileLayer;
 
-// What the tiles of the layers drawn last frame show, kept while their layers stay the same: a board's
-// layer is the same hundreds of tiles in every frame of play. What a tile shows (its part of the sheet,
-// its flips, the layer's opacity) changes only when a layer or tile set is set up again; where it lands
-// on screen is left to each frame, since a camera shake moves it in most frames of play.
+// What the tiles of the layers drawn last frame show, kept while their layers stay the same: a map's
+// layer is the same hundreds of tiles in every frame. What a tile shows (its part of the sheet, its flips,
+// the layer's opacity) changes only when a layer or tile set is set up again; where it lands on screen is
+// left to each frame, since a camera shake moves it in most frames that something happens in.
 class FTileLayerCache
 {
 public:
