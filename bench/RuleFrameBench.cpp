@@ -8,6 +8,7 @@
 #include "game/rules/SwapComponent.h"
 #include "game/scene/Game.h"
 #include "runtime/Engine.h"
+#include "support/AllocationCounter.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -63,15 +64,33 @@ double Percentile(const std::vector<double>& Sorted, double Fraction)
     return Sorted[Index];
 }
 
+double Sum(const std::vector<double>& Values)
+{
+    double Total = 0.;
+    for (const double Value : Values)
+    {
+        Total += Value;
+    }
+    return Total;
+}
+
+// What one game measured: per frame, the world tick the engine timed and the whole headless frame.
+struct FGameTimes
+{
+    std::vector<double> WorldTickMicroseconds;
+    std::vector<double> FrameMicroseconds;
+    int32 Swaps = 0;
+    std::uint64_t Allocations = 0;
+    int32 AllocatingFrames = 0;
+};
+
 // A whole game of the default level, played by the scripted player until the game over pauses the world
-// or the frame cap: each headless frame timed on its own, the player's search left out of the times.
+// or the frame cap. The player's search is left out of the times and of the allocations.
 void RuleFrameDuringPlay(benchmark::State& State)
 {
     SetVerboseLogging(false);
     const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    std::vector<double> FrameMicroseconds;
-    FrameMicroseconds.reserve(FrameCap);
-    int32 Swaps = 0;
+    FGameTimes Game;
     for (auto _ : State)
     {
         FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f),
@@ -81,32 +100,40 @@ void RuleFrameDuringPlay(benchmark::State& State)
             State.SkipWithError("the default level did not start a match");
             return;
         }
-        FrameMicroseconds.clear();
-        Swaps = 0;
-        while (static_cast<int32>(FrameMicroseconds.size()) < FrameCap && !Engine.GetWorld()->IsPaused())
+        Game = {};
+        Game.WorldTickMicroseconds.reserve(FrameCap);
+        Game.FrameMicroseconds.reserve(FrameCap);
+        while (static_cast<int32>(Game.FrameMicroseconds.size()) < FrameCap && !Engine.GetWorld()->IsPaused())
         {
             if (FFlow_Match* Flow = MatchFlowOf(*Engine.GetWorld()))
             {
-                Swaps += PlayFirstLegalSwap(*Flow) ? 1 : 0;
+                Game.Swaps += PlayFirstLegalSwap(*Flow) ? 1 : 0;
             }
+            const std::uint64_t AllocationsBefore = AllocationCounter::Count();
             const auto Start = std::chrono::steady_clock::now();
             Engine.Tick();
             const std::chrono::duration<double, std::micro> Took = std::chrono::steady_clock::now() - Start;
-            FrameMicroseconds.push_back(Took.count());
+            const std::uint64_t Allocations = AllocationCounter::Count() - AllocationsBefore;
+            Game.Allocations += Allocations;
+            Game.AllocatingFrames += Allocations > 0 ? 1 : 0;
+            Game.FrameMicroseconds.push_back(Took.count());
+            Game.WorldTickMicroseconds.push_back(
+                std::chrono::duration<double, std::micro>(Engine.GetLastWorldTickTime()).count());
         }
     }
-    double Total = 0.;
-    for (const double Time : FrameMicroseconds)
-    {
-        Total += Time;
-    }
-    std::sort(FrameMicroseconds.begin(), FrameMicroseconds.end());
-    State.counters["frames"] = static_cast<double>(FrameMicroseconds.size());
+    const auto Frames = static_cast<double>(Game.FrameMicroseconds.size());
+    std::sort(Game.WorldTickMicroseconds.begin(), Game.WorldTickMicroseconds.end());
+    State.counters["frames"] = Frames;
     // Shows that the game was played, not only watched.
-    State.counters["swaps"] = Swaps;
-    State.counters["median_us"] = Percentile(FrameMicroseconds, 0.5);
-    State.counters["p99_us"] = Percentile(FrameMicroseconds, 0.99);
-    State.counters["frames_per_s"] = static_cast<double>(FrameMicroseconds.size()) / (Total * 1e-6);
+    State.counters["swaps"] = Game.Swaps;
+    State.counters["world_median_us"] = Percentile(Game.WorldTickMicroseconds, 0.5);
+    State.counters["world_p99_us"] = Percentile(Game.WorldTickMicroseconds, 0.99);
+    State.counters["frames_per_s"] = Frames / (Sum(Game.FrameMicroseconds) * 1e-6);
+    if (AllocationCounter::IsCounting())
+    {
+        State.counters["allocs_per_frame"] = static_cast<double>(Game.Allocations) / Frames;
+        State.counters["allocating_frames"] = Game.AllocatingFrames;
+    }
 }
 BENCHMARK(RuleFrameDuringPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -26,22 +26,15 @@ UClass::UClass(std::string InPathName, UClass* InSuperClass, FFactory InFactory,
     : PathName(std::move(InPathName)), ShortName(ReflectionDetail::ClassNameFromPath(PathName)),
       SuperClass(InSuperClass), Factory(InFactory), ClassFlags(InClassFlags)
 {
+    if (SuperClass != nullptr)
+    {
+        Ancestry = SuperClass->Ancestry;
+    }
+    Ancestry.push_back(this);
     if (SuperClass != nullptr && ConfigName.empty())
     {
         ConfigName = SuperClass->ConfigName;
     }
-}
-
-bool UClass::IsChildOf(const UClass* Base) const
-{
-    for (const UClass* Class = this; Class != nullptr; Class = Class->SuperClass)
-    {
-        if (Class == Base)
-        {
-            return true;
-        }
-    }
-    return false;
 }
 
 UObject* UClass::GetDefaultObject()

@@ -36,7 +36,12 @@ public:
     // The path's last part: "GameData", "BP_Figure_C".
     const std::string& GetName() const { return ShortName; }
     UClass* GetSuperClass() const { return SuperClass; }
-    bool IsChildOf(const UClass* Base) const;
+    // One comparison, whatever the depth: Cast runs for every component of every frame.
+    bool IsChildOf(const UClass* Base) const
+    {
+        return Base != nullptr && Base->Ancestry.size() <= Ancestry.size() &&
+               Ancestry[Base->Ancestry.size() - 1] == Base;
+    }
     bool HasAnyClassFlags(uint32 Mask) const { return (ClassFlags & Mask) != 0; }
     bool IsNative() const { return !HasAnyClassFlags(CLASS_Asset); }
     // The factory of the closest C++ class; null for an abstract C++ class.
@@ -76,6 +81,8 @@ private:
     std::string PathName;
     std::string ShortName;
     UClass* SuperClass;
+    // The root class first, this class last: a base class sits at the index of its own depth.
+    std::vector<const UClass*> Ancestry;
     FFactory Factory;
     uint32 ClassFlags;
     std::string ConfigName;

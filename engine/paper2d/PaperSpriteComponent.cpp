@@ -11,7 +11,7 @@ void UPaperSpriteComponent::DescribeClass(TClassBuilder<UPaperSpriteComponent>& 
 UTexture2D* UPaperSpriteComponent::GetSpriteTexture() const
 {
     const UMaterialInterface* Material = GetMaterial(0);
-    return Material != nullptr ? Material->GetTextureParameterValue("Texture") : nullptr;
+    return Material != nullptr ? Material->GetTextureParameterValue(NAME_SpriteTexture) : nullptr;
 }
 
 FLinearColor UPaperSpriteComponent::GetDrawColor() const

@@ -3,7 +3,8 @@
 #include "assets/Texture2D.h"
 #include "world/PrimitiveComponent.h"
 
-// The material parameters that colour a sprite.
+// The material parameter that holds a sprite's picture, and those that colour it.
+inline const FName NAME_SpriteTexture("Texture");
 inline const FName NAME_SpriteTint("Tint");
 inline const FName NAME_SpriteOpacity("Opacity");
 

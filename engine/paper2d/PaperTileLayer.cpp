@@ -12,6 +12,7 @@ void UPaperTileLayer::Setup(FText InName, int32 InWidth, int32 InHeight, std::ve
     Cells = std::move(InCells);
     bHiddenInGame = bInHidden;
     Opacity = InOpacity;
+    TileContentChanged();
 }
 
 FPaperTileInfo UPaperTileLayer::GetCell(int32 X, int32 Y) const

@@ -45,7 +45,14 @@ public:
     // A cell outside the layer reads as no tile.
     FPaperTileInfo GetCell(int32 X, int32 Y) const;
 
+    // Changes whenever any tile layer or tile set is set up again: what the tiles of a layer show can
+    // only have changed when it did, so a cache of drawn tiles compares it.
+    static uint64 GetTileContentGeneration() { return TileContentGeneration; }
+    static void TileContentChanged() { ++TileContentGeneration; }
+
 private:
+    static inline uint64 TileContentGeneration = 0;
+
     FText LayerName;
     int32 LayerWidth = 0;
     int32 LayerHeight = 0;

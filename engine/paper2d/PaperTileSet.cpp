@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/TiledTileSet.h"
+#include "paper2d/PaperTileLayer.h"
 
 IMPLEMENT_CLASS(UPaperTileSet, "/Script/Paper2D.PaperTileSet")
 void UPaperTileSet::DescribeClass(TClassBuilder<UPaperTileSet>&) {}
@@ -12,6 +13,7 @@ void UPaperTileSet::Setup(UTexture2D* InTexture, const FLayout& InLayout,
     Texture = InTexture;
     Layout = InLayout;
     UserData = std::move(InUserData);
+    UPaperTileLayer::TileContentChanged();
 }
 
 FName UPaperTileSet::GetTileUserData(int32 TileIndex) const

@@ -134,9 +134,12 @@ void FEngine::Tick()
         RouteEvent(Event);
     }
     const float DeltaSeconds = Backend->BeginFrame();
+    LastWorldTickTime = {};
     if (World != nullptr)
     {
+        const auto Start = std::chrono::steady_clock::now();
         World->Tick(DeltaSeconds);
+        LastWorldTickTime = std::chrono::steady_clock::now() - Start;
     }
     Rumble.Update(World, *Backend);
     Backend->DrawFrame(FrameBuilder.Build(World, Backend->GetViewportSize()));

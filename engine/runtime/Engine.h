@@ -7,6 +7,7 @@
 #include "world/EngineLoopRequests.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     IPlatformBackend& GetBackend() const { return *Backend; }
     // What the last frame showed; it stays after Stop, for a screenshot of the end of a run.
     const FFrameDescription& GetLastFrame() const { return FrameBuilder.GetFrame(); }
+    // How long the last frame's world tick took, the rules' included: what a benchmark of the rules reads
+    // without running a loop of its own. Zero while there is no world.
+    std::chrono::nanoseconds GetLastWorldTickTime() const { return LastWorldTickTime; }
 
     // The level ends after this frame and starts again from its file ("play again").
     void RequestReloadLevel() override { bReloadRequested = true; }
@@ -94,4 +98,5 @@ private:
     std::vector<FPlatformEvent> Events;
     FFrameBuilder FrameBuilder;
     FRumbleOutput Rumble;
+    std::chrono::nanoseconds LastWorldTickTime{0};
 };

@@ -57,13 +57,17 @@ class FFrameBuilder::FSceneQuads
 {
 public:
     FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
-        : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder)
+        : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder),
+          TileLayers(Builder.TileLayers)
     {
         // A shake that rolls the camera turns the whole picture: how far shows in the screen direction of
         // the board plane's X axis.
         const FVector2D Across = Projection.WorldToScreen({1.f, 0.f, 0.f}) - Projection.WorldToScreen({});
         RollDegrees = std::atan2(Across.Y, Across.X) * (180.f / std::numbers::pi_v<float>);
         bRolled = std::abs(RollDegrees) > 1e-3f;
+        const float Radians = -RollDegrees * (std::numbers::pi_v<float> / 180.f);
+        RollCos = std::cos(Radians);
+        RollSin = std::sin(Radians);
     }
 
     void AddPrimitive(const UPrimitiveComponent& Primitive)
@@ -103,9 +107,8 @@ private:
     void Turn(FDrawQuad& Quad, const FVector2D& Centre) const
     {
         const FVector2D Diagonal = Quad.ScreenMax - Quad.ScreenMin;
-        const float Radians = -RollDegrees * (std::numbers::pi_v<float> / 180.f);
-        const FVector2D Half = FVector2D(Diagonal.X * std::cos(Radians) - Diagonal.Y * std::sin(Radians),
-                                         Diagonal.X * std::sin(Radians) + Diagonal.Y * std::cos(Radians)) *
+        const FVector2D Half = FVector2D(Diagonal.X * RollCos - Diagonal.Y * RollSin,
+                                         Diagonal.X * RollSin + Diagonal.Y * RollCos) *
                                0.5f;
         Quad.ScreenMin = Centre - Half;
         Quad.ScreenMax = Centre + Half;
@@ -133,11 +136,10 @@ private:
             const float Half = 0.5f * Particle.Size * (1.f + (Emitter.EndSizeScale - 1.f) * Life) * Scale.X;
             const FVector Centre(Origin.X + Particle.Position.X * Scale.X, Origin.Y,
                                  Origin.Z + Particle.Position.Y * Scale.Z);
-            FDrawQuad Quad;
+            FDrawQuad& Quad = Add(Component.GetTranslucentSortPriority(), Depth);
             Quad.Texture = Frame.TextureIndex(Emitter.Texture->GetSourceFile());
             Place(Quad, Centre - FVector(Half, 0.f, Half), Centre + FVector(Half, 0.f, Half));
             Quad.Tint = ParticleColor(Component, Emitter, Life);
-            Add(Quad, Component.GetTranslucentSortPriority(), Depth);
         }
     }
 
@@ -166,11 +168,10 @@ private:
         {
             return;
         }
-        FDrawQuad Quad;
+        FDrawQuad& Quad = Add(Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
         Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
         Place(Quad, Bounds.Min, Bounds.Max);
         Quad.Tint = Sprite.GetDrawColor();
-        Add(Quad, Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
     }
 
     // Texts are drawn after every quad, so a label is never covered by the pictures around it.
@@ -212,18 +213,54 @@ private:
                 Origin,
                 Projection.WorldToScreen(Component.GetTileCornerPosition(1, 0, LayerIndex, true)) - Origin,
                 Projection.WorldToScreen(Component.GetTileCornerPosition(0, 1, LayerIndex, true)) - Origin};
-            for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
+            bool bFresh = false;
+            FTileLayerCache::FLayerQuads& Tiles = TileLayers.Find(Layer, bFresh);
+            if (!bFresh)
             {
-                for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
+                for (int32 Y = 0; Y < Layer.GetLayerHeight(); ++Y)
                 {
-                    AddTile(Component, Layer, Grid, X, Y, Depth + LayerIndex * 1e-3f);
+                    for (int32 X = 0; X < Layer.GetLayerWidth(); ++X)
+                    {
+                        AddTile(Layer, X, Y, Tiles);
+                    }
                 }
             }
+            AddLayer(Tiles, Grid, Component.GetTranslucentSortPriority(), Depth + LayerIndex * 1e-3f);
         }
     }
 
-    void AddTile(const UPaperTileMapComponent& Component, const UPaperTileLayer& Layer, const FTileGrid& Grid,
-                 int32 X, int32 Y, float Depth)
+    // A layer's tiles placed on screen at one place in the drawing order, each with its sheet's index in
+    // this frame.
+    void AddLayer(const FTileLayerCache::FLayerQuads& Tiles, const FTileGrid& Grid, int32 Priority,
+                  float Depth)
+    {
+        const uint32 DepthBits = DepthKey(Depth);
+        const size_t First = Frame.Quads.size();
+        Frame.Quads.insert(Frame.Quads.end(), Tiles.Quads.begin(), Tiles.Quads.end());
+        const std::filesystem::path* Sheet = nullptr;
+        int32 Texture = INDEX_NONE;
+        for (size_t Tile = 0; Tile < Tiles.Quads.size(); ++Tile)
+        {
+            if (Tiles.Sheets[Tile] != Sheet)
+            {
+                Sheet = Tiles.Sheets[Tile];
+                Texture = Frame.TextureIndex(*Sheet);
+            }
+            FDrawQuad& Quad = Frame.Quads[First + Tile];
+            const FIntPoint Cell = Tiles.Cells[Tile];
+            Quad.Texture = Texture;
+            Quad.ScreenMin = Grid.Corner(Cell.X, Cell.Y);
+            Quad.ScreenMax = Grid.Corner(Cell.X + 1, Cell.Y + 1);
+            if (bRolled)
+            {
+                Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
+            }
+            QuadOrder.push_back({Priority, DepthBits, static_cast<uint32>(First + Tile)});
+        }
+    }
+
+    // What tile (X, Y) of Layer shows, when it shows anything.
+    void AddTile(const UPaperTileLayer& Layer, int32 X, int32 Y, FTileLayerCache::FLayerQuads& Tiles)
     {
         const FPaperTileInfo Tile = Layer.GetCell(X, Y);
         FIntPoint Origin;
@@ -232,15 +269,10 @@ private:
         {
             return;
         }
-        FDrawQuad Quad;
-        Quad.Texture = Frame.TextureIndex(Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
+        Tiles.Cells.push_back({X, Y});
+        Tiles.Sheets.push_back(&Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
+        FDrawQuad& Quad = Tiles.Quads.emplace_back();
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
-        Quad.ScreenMin = Grid.Corner(X, Y);
-        Quad.ScreenMax = Grid.Corner(X + 1, Y + 1);
-        if (bRolled)
-        {
-            Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
-        }
         // The editor's diagonal flip mirrors a tile across its main diagonal: a quarter turn clockwise
         // after a vertical flip, with the other two flips trading axes.
         const bool bHorizontal = Tile.HasFlag(PaperTileFlipHorizontal);
@@ -257,20 +289,24 @@ private:
             Quad.bFlipVertical = bVertical;
         }
         Quad.Tint.A = Layer.GetOpacity();
-        Add(Quad, Component.GetTranslucentSortPriority(), Depth);
     }
 
-    void Add(const FDrawQuad& Quad, int32 Priority, float Depth)
+    // A new quad with its place in the drawing order, for the caller to fill where it lies.
+    FDrawQuad& Add(int32 Priority, float Depth)
     {
         QuadOrder.push_back({Priority, DepthKey(Depth), static_cast<uint32>(Frame.Quads.size())});
-        Frame.Quads.push_back(Quad);
+        return Frame.Quads.emplace_back();
     }
 
     const FViewProjection& Projection;
     FFrameDescription& Frame;
     std::vector<FQuadOrder>& QuadOrder;
-    // Clockwise on screen.
+    FTileLayerCache& TileLayers;
+    // Clockwise on screen, with the cosine and sine of the turn that undoes it, which every quad of a
+    // rolled view needs.
     float RollDegrees = 0.f;
+    float RollCos = 1.f;
+    float RollSin = 0.f;
     bool bRolled = false;
 };
 
@@ -306,6 +342,7 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
                 }
             }
         });
+    TileLayers.EndFrame();
     SortQuads();
     if (const UDebugStrings* Strings = World->GetSubsystem<UDebugStrings>())
     {
@@ -320,11 +357,39 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
 
 void FFrameBuilder::SortQuads()
 {
-    if (std::is_sorted(QuadOrder.begin(), QuadOrder.end()))
+    RunEnds.clear();
+    for (size_t Index = 1; Index < QuadOrder.size(); ++Index)
+    {
+        if (QuadOrder[Index] < QuadOrder[Index - 1])
+        {
+            RunEnds.push_back(Index);
+        }
+    }
+    if (RunEnds.empty())
     {
         return;
     }
-    std::sort(QuadOrder.begin(), QuadOrder.end());
+    RunEnds.push_back(QuadOrder.size());
+    // The walk meets most quads in order: a primitive lifted to a higher priority than those walked around
+    // it, and effects walked after what they cover, start the only other runs. Merging neighbouring runs
+    // until one is left costs a pass per halving of the runs, where a full sort costs many.
+    MergedOrder.resize(QuadOrder.size());
+    while (RunEnds.size() > 1)
+    {
+        size_t Begin = 0;
+        size_t Merged = 0;
+        for (size_t Run = 0; Run < RunEnds.size(); Run += 2)
+        {
+            const size_t Middle = RunEnds[Run];
+            const size_t End = Run + 1 < RunEnds.size() ? RunEnds[Run + 1] : Middle;
+            std::merge(QuadOrder.begin() + Begin, QuadOrder.begin() + Middle, QuadOrder.begin() + Middle,
+                       QuadOrder.begin() + End, MergedOrder.begin() + Begin);
+            RunEnds[Merged++] = End;
+            Begin = End;
+        }
+        RunEnds.resize(Merged);
+        QuadOrder.swap(MergedOrder);
+    }
     SortedQuads.clear();
     for (const FQuadOrder& Entry : QuadOrder)
     {

@@ -2,6 +2,7 @@
 
 #include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
+#include "runtime/TileLayerCache.h"
 
 #include <compare>
 #include <vector>
@@ -34,12 +35,16 @@ private:
     };
 
     // Puts Frame.Quads in drawing order. The walk mostly meets them in that order already, which a single
-    // pass confirms.
+    // pass confirms; otherwise the runs already in order are merged.
     void SortQuads();
 
     FFrameDescription Frame;
     // One entry per quad of Frame.Quads.
     std::vector<FQuadOrder> QuadOrder;
+    // Where each run of QuadOrder that is in order ends, and where two runs are merged into one.
+    std::vector<size_t> RunEnds;
+    std::vector<FQuadOrder> MergedOrder;
     // Where sorted quads are gathered before they trade places with the frame's.
     std::vector<FDrawQuad> SortedQuads;
+    FTileLayerCache TileLayers;
 };

@@ -34,7 +34,8 @@ struct FTickFunction
     }
     bool ShouldTick(ETickingGroup Group, bool bPaused) const
     {
-        return TickGroup == Group && bRegistered && bEnabledNow && bCanEverTick &&
+        // Most components can never tick: that test comes first.
+        return bCanEverTick && TickGroup == Group && bRegistered && bEnabledNow &&
                (!bPaused || bTickEvenWhenPaused);
     }
 

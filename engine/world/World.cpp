@@ -148,8 +148,9 @@ void UWorld::TickGroup(ETickingGroup Group, float DeltaTime)
         for (size_t ComponentIndex = 0; ComponentIndex < ComponentCount; ++ComponentIndex)
         {
             UActorComponent* Component = Components[ComponentIndex];
-            if (!Component->IsPendingKill() && Component->HasBegunPlay() &&
-                Component->PrimaryComponentTick.ShouldTick(Group, bPaused))
+            // The tick settings first: every group walks every component, and few tick in it.
+            if (Component->PrimaryComponentTick.ShouldTick(Group, bPaused) && !Component->IsPendingKill() &&
+                Component->HasBegunPlay())
             {
                 Component->TickComponent(DeltaTime);
             }

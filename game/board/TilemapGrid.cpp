@@ -17,6 +17,12 @@ FTilemapGrid::FTilemapGrid(UGridData_TilemapBased* InData, AActor* InOwner, ATil
 
 void FTilemapGrid::Build()
 {
+    ReadCells();
+    IndexCellStates();
+}
+
+void FTilemapGrid::ReadCells()
+{
     Cells.Empty();
     Size = {};
     CellStep = {};
@@ -122,10 +128,42 @@ FVector FTilemapGrid::GetCellLocation(FIntPoint Cell) const
     return {static_cast<float>(Cell.X) * CellStep.X, CellStep.Y, static_cast<float>(Cell.Y) * CellStep.Z};
 }
 
+void FTilemapGrid::IndexCellStates()
+{
+    States.clear();
+    StatesOrigin = {};
+    StatesSize = {};
+    bool bFirst = true;
+    FIntPoint Max;
+    for (const auto& [Cell, Value] : Cells)
+    {
+        StatesOrigin =
+            bFirst ? Cell : FIntPoint(std::min(StatesOrigin.X, Cell.X), std::min(StatesOrigin.Y, Cell.Y));
+        Max = bFirst ? Cell : FIntPoint(std::max(Max.X, Cell.X), std::max(Max.Y, Cell.Y));
+        bFirst = false;
+    }
+    if (bFirst)
+    {
+        return;
+    }
+    StatesSize = {Max.X - StatesOrigin.X + 1, Max.Y - StatesOrigin.Y + 1};
+    States.assign(static_cast<size_t>(StatesSize.X) * static_cast<size_t>(StatesSize.Y), ECellState::Free);
+    for (const auto& [Cell, Value] : Cells)
+    {
+        States[static_cast<size_t>(Cell.Y - StatesOrigin.Y) * static_cast<size_t>(StatesSize.X) +
+               static_cast<size_t>(Cell.X - StatesOrigin.X)] = Value.State;
+    }
+}
+
 ECellState FTilemapGrid::GetCellState(FIntPoint Cell) const
 {
-    const FGridCell* Found = Cells.Find(Cell);
-    return Found != nullptr ? Found->State : ECellState::Free;
+    const FIntPoint Local(Cell.X - StatesOrigin.X, Cell.Y - StatesOrigin.Y);
+    if (Local.X < 0 || Local.Y < 0 || Local.X >= StatesSize.X || Local.Y >= StatesSize.Y)
+    {
+        return ECellState::Free;
+    }
+    return States[static_cast<size_t>(Local.Y) * static_cast<size_t>(StatesSize.X) +
+                  static_cast<size_t>(Local.X)];
 }
 
 void FTilemapGrid::SetDebugLabels(bool bEnabled)

@@ -4,6 +4,8 @@
 #include "core/WeakObjectPtr.h"
 #include "game/board/Grid.h"
 
+#include <vector>
+
 class AActor;
 class ATilemap;
 class UGridData_TilemapBased;
@@ -35,11 +37,20 @@ public:
     void SetDebugLabels(bool bEnabled);
 
 private:
+    void ReadCells();
     void BuildCells(const UPaperTileMap& TileMap, const UPaperTileLayer& Layer, int32 Offset);
+    // Lays the cells' states out over the rectangle that holds them: the falling pass asks for the state
+    // of every cell and its neighbours each frame, and the cells do not change between builds.
+    void IndexCellStates();
     void CalculateSize();
     void BindDebugLabels();
 
     TOrderedMap<FIntPoint, FGridCell> Cells;
+    // Row by row over the rectangle from StatesOrigin; a place that is no cell reads as free, as a cell
+    // outside does.
+    std::vector<ECellState> States;
+    FIntPoint StatesOrigin;
+    FIntPoint StatesSize;
     FIntPoint Size;
     FVector CellStep;
     TWeakObjectPtr<UGridData_TilemapBased> Data;

@@ -61,6 +61,9 @@ public:
     std::vector<FDestroyGroup> DestroyGroups;
     // Requests waiting for their delay, in the order they were made.
     std::vector<FDestroyGroup> DelayedDestroyGroups;
+    // Where the ticker copies the due groups of each list (see TickDelayed).
+    std::vector<FDestroyGroup> DueDestroyGroups;
+    std::vector<FDestroyGroup> DueDelayedDestroyGroups;
     // A group finished this frame; the ticker clears it and tests the board.
     bool bGroupFinished = false;
 

@@ -87,7 +87,7 @@ void FFallingComponent::Tick(float DeltaSeconds)
     UpdateFalling(DeltaSeconds);
     // Others change the figure grid between frames.
     CellIndex.Reset();
-    TickDelayed(DeltaSeconds, FallenStateQueue,
+    TickDelayed(DeltaSeconds, FallenStateQueue, DueFallenStates,
                 [this](const FFallenStateEntry& Entry) { OnFallenStateElapsed(Entry); });
     if (FallingFigures.IsEmpty())
     {

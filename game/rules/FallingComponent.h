@@ -63,6 +63,8 @@ public:
     bool bFallingPhase = false;
     std::vector<AFigure*> LandedThisFrame;
     std::vector<FFallenStateEntry> FallenStateQueue;
+    // Where the due entries of the queue are copied (see TickDelayed).
+    std::vector<FFallenStateEntry> DueFallenStates;
     // The figures whose fallen state ended this frame: match candidates after the swapped ones.
     std::vector<AFigure*> LandedFigures;
 

@@ -77,9 +77,10 @@ void FFlowTicker::RunSwaps(float DeltaSeconds)
         return;
     }
     SwapComponent->SwappedFigures.clear();
-    TickDelayed(DeltaSeconds, SwapComponent->SwapQueue,
+    TickDelayed(DeltaSeconds, SwapComponent->SwapQueue, SwapComponent->DueSwaps,
                 [Swap = SwapComponent](const FSwapRecord& Record) { Swap->FinishSwap(Record); });
-    TickDelayed(DeltaSeconds, SwapComponent->FailedSwapQueue, [](const FSwapFailRecord&) {});
+    TickDelayed(DeltaSeconds, SwapComponent->FailedSwapQueue, SwapComponent->DueFailedSwaps,
+                [](const FSwapFailRecord&) {});
 }
 
 void FFlowTicker::RunFalling(float DeltaSeconds)
@@ -134,10 +135,10 @@ void FFlowTicker::RunDestroys(float DeltaSeconds)
         return;
     }
     DestroyComponent->bGroupFinished = false;
-    TickDelayed(DeltaSeconds, DestroyComponent->DelayedDestroyGroups,
-                [Destroy = DestroyComponent](const FDestroyGroup& Group)
-                { Destroy->OnDestroyDelayElapsed(Group); });
-    TickDelayed(DeltaSeconds, DestroyComponent->DestroyGroups,
+    TickDelayed(
+        DeltaSeconds, DestroyComponent->DelayedDestroyGroups, DestroyComponent->DueDelayedDestroyGroups,
+        [Destroy = DestroyComponent](const FDestroyGroup& Group) { Destroy->OnDestroyDelayElapsed(Group); });
+    TickDelayed(DeltaSeconds, DestroyComponent->DestroyGroups, DestroyComponent->DueDestroyGroups,
                 [Destroy = DestroyComponent](const FDestroyGroup& Group)
                 { Destroy->OnDestroyGroupElapsed(Group); });
 }

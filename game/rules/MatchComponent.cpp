@@ -9,6 +9,7 @@
 #include "game/rules/ComboComponent.h"
 #include "game/rules/ComponentRegistry.h"
 #include "game/rules/Feedback.h"
+#include "game/rules/FigureCellIndex.h"
 #include "game/rules/ThemeSound.h"
 #include "world/Actor.h"
 
@@ -43,33 +44,40 @@ void AppendOnce(std::vector<AFigure*>& Result, AFigure* Figure)
     }
 }
 
+// The figures of a map, looked up through an index while a check has one built.
+struct FFigureCells
+{
+    const FFigureMap& Map;
+    const FFigureCellIndex& Index;
+    AFigure* At(FIntPoint Cell) const { return Index.GetFigureAt(Cell, Map); }
+};
+
 // How many figures join Figure's run from its Cell on, one Step at a time.
-int32 CountJoining(const AFigure& Figure, FIntPoint Cell, FIntPoint Step, const FFigureMap& Cells)
+int32 CountJoining(const AFigure& Figure, FIntPoint Cell, FIntPoint Step, const FFigureCells& Cells)
 {
     int32 Count = 0;
-    for (FIntPoint Probe = Cell + Step; JoinsRunOf(FFigureGrid::GetFigureAt(Probe, Cells), Figure);
-         Probe = Probe + Step)
+    for (FIntPoint Probe = Cell + Step; JoinsRunOf(Cells.At(Probe), Figure); Probe = Probe + Step)
     {
         ++Count;
     }
     return Count;
 }
 
-void AppendJoining(FIntPoint Cell, FIntPoint Step, int32 Count, const FFigureMap& Cells,
+void AppendJoining(FIntPoint Cell, FIntPoint Step, int32 Count, const FFigureCells& Cells,
                    std::vector<AFigure*>& Result)
 {
     FIntPoint Probe = Cell;
     for (int32 Index = 0; Index < Count; ++Index)
     {
         Probe = Probe + Step;
-        AppendOnce(Result, FFigureGrid::GetFigureAt(Probe, Cells));
+        AppendOnce(Result, Cells.At(Probe));
     }
 }
 
 // The line through Figure along one axis, when it is a run: the figures toward Back nearest first, those
 // toward the other side nearest first, then Figure. The lines are counted once to stay free of allocations
 // and walked again to be kept.
-void AppendLine(AFigure& Figure, FIntPoint Cell, FIntPoint Back, int32 RunLength, const FFigureMap& Cells,
+void AppendLine(AFigure& Figure, FIntPoint Cell, FIntPoint Back, int32 RunLength, const FFigureCells& Cells,
                 std::vector<AFigure*>& Result)
 {
     const FIntPoint Ahead(-Back.X, -Back.Y);
@@ -88,9 +96,10 @@ void AppendLine(AFigure& Figure, FIntPoint Cell, FIntPoint Back, int32 RunLength
 }
 
 // Appends the runs through Figure that Result does not hold yet.
-void AppendMatchLine(AFigure* Figure, int32 RunLength, const FFigureMap& Cells, std::vector<AFigure*>& Result)
+void AppendMatchLine(AFigure* Figure, int32 RunLength, const FFigureCells& Cells,
+                     std::vector<AFigure*>& Result)
 {
-    const FIntPoint* Cell = CanStartRun(Figure) ? Cells.Find(Figure) : nullptr;
+    const FIntPoint* Cell = CanStartRun(Figure) ? Cells.Map.Find(Figure) : nullptr;
     if (Cell == nullptr)
     {
         return;
@@ -137,12 +146,21 @@ void FMatchComponent::CheckMatches(const std::vector<AFigure*>& Candidates)
     }
     // Refilled in place: a frame without matches keeps the buffer and allocates nothing.
     MatchedFigures.clear();
-    if (const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock())
+    const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
+    if (Figures != nullptr && !Candidates.empty())
     {
+        // A cascade lands many figures at once, each probing its neighbours: the index answers a probe in
+        // one step where the map is walked. Nothing moves until the check is over.
+        if (const std::shared_ptr<FGrid> Board = Grid.lock())
+        {
+            CellIndex.Build(*Board, Figures->Figures);
+        }
         for (AFigure* Candidate : Candidates)
         {
-            AppendMatchLine(Candidate, Settings->GetMatchValue(), Figures->Figures, MatchedFigures);
+            AppendMatchLine(Candidate, Settings->GetMatchValue(), {Figures->Figures, CellIndex},
+                            MatchedFigures);
         }
+        CellIndex.Reset();
     }
     if (MatchedFigures.empty())
     {
@@ -183,6 +201,7 @@ std::vector<AFigure*> FMatchComponent::FindMatchLine(AFigure* Figure, int32 RunL
                                                      const FFigureMap& Cells)
 {
     std::vector<AFigure*> Result;
-    AppendMatchLine(Figure, RunLength, Cells, Result);
+    const FFigureCellIndex Unbuilt;
+    AppendMatchLine(Figure, RunLength, {Cells, Unbuilt}, Result);
     return Result;
 }

@@ -4,6 +4,7 @@
 #include "core/MulticastDelegate.h"
 #include "core/WeakObjectPtr.h"
 #include "game/board/FigureGrid.h"
+#include "game/rules/FigureCellIndex.h"
 #include "game/rules/FlowComponent.h"
 
 #include <memory>
@@ -44,4 +45,7 @@ private:
     // The sound, shake and rumble of the kind of match: a combo going on, more figures than a run needs,
     // or a simple run.
     void PlayMatchFeedback(const UMatchComponentData& Settings, int32 ComboBefore) const;
+
+    // Built for one check; its array is kept, so that checks allocate nothing for it.
+    FFigureCellIndex CellIndex;
 };

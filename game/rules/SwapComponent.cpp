@@ -68,8 +68,18 @@ bool FSwapComponent::CanSwap(AFigure* First, AFigure* Second, int32 RunLength) c
     {
         return false;
     }
-    FFigureMap Exchanged = Figures->Figures;
-    std::swap(*Exchanged.Find(First), *Exchanged.Find(Second));
+    // The exchange is tried on the grid's own map and undone before returning, so that a probe of the
+    // pointer's costs no copy of the map.
+    FFigureMap& Exchanged = Figures->Figures;
+    FIntPoint& FirstPlace = *Exchanged.Find(First);
+    FIntPoint& SecondPlace = *Exchanged.Find(Second);
+    std::swap(FirstPlace, SecondPlace);
+    struct FUndo
+    {
+        FIntPoint& A;
+        FIntPoint& B;
+        ~FUndo() { std::swap(A, B); }
+    } Undo{FirstPlace, SecondPlace};
     return !FMatchComponent::FindMatchLine(First, RunLength, Exchanged).empty() ||
            !FMatchComponent::FindMatchLine(Second, RunLength, Exchanged).empty();
 }

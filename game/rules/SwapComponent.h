@@ -59,6 +59,9 @@ public:
     TWeakObjectPtr<AActor> Owner;
     std::vector<FSwapRecord> SwapQueue;
     std::vector<FSwapFailRecord> FailedSwapQueue;
+    // Where the ticker copies the due records of each queue (see TickDelayed).
+    std::vector<FSwapRecord> DueSwaps;
+    std::vector<FSwapFailRecord> DueFailedSwaps;
     // The figures of the swaps that finished this frame, first then second: the first match candidates.
     std::vector<AFigure*> SwappedFigures;
 

@@ -5,10 +5,16 @@
 #include "fx/FXStatics.h"
 #include "fx/ParticleSystem.h"
 #include "fx/ParticleSystemComponent.h"
+#include "game/board/FigureGrid.h"
+#include "game/data/Figure.h"
+#include "game/rules/Flow_Match.h"
+#include "game/rules/SelectComponent.h"
+#include "game/scene/Game.h"
 #include "runtime/Engine.h"
 #include "support/AllocationCounter.h"
 #include "world/CameraShakeBase.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerController.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -78,5 +84,55 @@ TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
         EXPECT_FALSE(Particles->IsVisible()) << "the burst ended and went back to the pool";
     }
     EXPECT_EQ(During, 0u) << "allocations in " << Frames << " frames of effects played again";
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+// A frame of play with the button held on a figure that the press selected (the level's data drops the
+// selection on release): the cursor-over trace, the hover and drag steps and the selected figure's
+// animation run every frame, on the memory earlier frames left.
+TEST(SteadyFrame, OfPlayWithAFigureHeldUnderThePointerAllocatesNothing)
+{
+    if (!AllocationCounter::IsCounting())
+    {
+        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
+    }
+    FLogCapture Log;
+    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+    auto Backend = std::make_unique<FHeadlessBackend>(1.f / 64.f);
+    FHeadlessBackend& Headless = *Backend;
+    FEngine Engine(std::move(Backend), {Project / "content", Project / "config", 20261226u});
+    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    UWorld* World = Engine.GetWorld();
+    const FFlow_Match* Flow = nullptr;
+    World->ForEachActor<AGame>([&Flow](AGame* Game) { Flow = dynamic_cast<FFlow_Match*>(Game->GetFlow()); });
+    ASSERT_TRUE(Flow != nullptr && Flow->SelectComponent != nullptr && Flow->FigureGrid != nullptr);
+    // The board fills first; then the pointer comes onto a figure, presses in the next frame, and the
+    // selection settles in.
+    constexpr int Frames = 100;
+    AFigure* Held = nullptr;
+    for (int Frame = 0; Frame < 2 * Frames; ++Frame)
+    {
+        if (Frame == Frames)
+        {
+            Held = Flow->FigureGrid->Figures.begin()->Key;
+        }
+        if (Held != nullptr && Frame <= Frames + 1)
+        {
+            FPlatformEvent Event;
+            Event.Kind =
+                Frame == Frames ? FPlatformEvent::EKind::PointerMove : FPlatformEvent::EKind::PointerDown;
+            Event.Position = World->GetFirstPlayerController()->GetViewProjection()->WorldToScreen(
+                Held->GetActorLocation());
+            Headless.QueueEvent(Event);
+        }
+        Engine.Tick();
+    }
+    ASSERT_EQ(Flow->SelectComponent->SelectedFigure.Get(), Held) << "the press selected the figure";
+    const std::uint64_t Before = AllocationCounter::Count();
+    for (int Frame = 0; Frame < Frames; ++Frame)
+    {
+        Engine.Tick();
+    }
+    EXPECT_EQ(AllocationCounter::Count() - Before, 0u) << "allocations in " << Frames << " frames of play";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }

@@ -74,3 +74,25 @@ TEST(Reflection, ReportsEveryFaultOfAFile)
     };
     EXPECT_EQ(Context.GetErrors(), Expected);
 }
+
+// Ancestry is kept per class: a class is a child of itself and of every class above it, of nothing beside
+// or below it, and of no null class.
+TEST(Reflection, TellsAClassItsBases)
+{
+    UClass Leaf("/Game/Tests/Leaf.Leaf_C", UTestThing::StaticClass(), nullptr, CLASS_Asset);
+    UClass Sibling("/Game/Tests/Sibling.Sibling_C", UTestThing::StaticClass(), nullptr, CLASS_Asset);
+    const std::tuple<const UClass*, const UClass*, bool> Cases[] = {
+        {&Leaf, &Leaf, true},
+        {&Leaf, UTestThing::StaticClass(), true},
+        {&Leaf, UObject::StaticClass(), true},
+        {UTestThing::StaticClass(), &Leaf, false},
+        {UObject::StaticClass(), UTestThing::StaticClass(), false},
+        {&Leaf, &Sibling, false},
+        {&Leaf, nullptr, false},
+    };
+    for (const auto& [Class, Base, bExpected] : Cases)
+    {
+        EXPECT_EQ(Class->IsChildOf(Base), bExpected)
+            << Class->GetName() << " of " << (Base != nullptr ? Base->GetName() : "null");
+    }
+}

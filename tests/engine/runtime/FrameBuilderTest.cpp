@@ -4,7 +4,12 @@
 #include "fx/ParticleSystem.h"
 #include "fx/ParticleSystemComponent.h"
 #include "paper2d/MaterialInstanceDynamic.h"
+#include "paper2d/Paper2DAssets.h"
 #include "paper2d/PaperSpriteComponent.h"
+#include "paper2d/PaperTileLayer.h"
+#include "paper2d/PaperTileMap.h"
+#include "paper2d/PaperTileMapComponent.h"
+#include "paper2d/PaperTileSet.h"
 #include "support/TempFolder.h"
 #include "ui/Image.h"
 #include "ui/TextBlock.h"
@@ -21,6 +26,7 @@
 #include "world/World.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace
 {
@@ -140,6 +146,103 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
     EXPECT_EQ(Frame.TextureFiles.size(), 2u) << "each texture is named once";
     EXPECT_EQ(Frame.Quads[1].Texture, Frame.Quads[3].Texture);
     EXPECT_EQ(Frame.Quads[1].ScreenMax.X - Frame.Quads[1].ScreenMin.X, 40.f) << "one pixel per world unit";
+}
+
+// A walk that meets the quads in many runs out of order (figures lifted above their neighbours, effects
+// among them), and a frame that moves one back: each frame comes out in the same order as a full sort.
+TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
+{
+    Content.Write("T_A.png", Png(10));
+    StartWorld({1920, 1080});
+    // (priority, depth) in spawn order; each sprite's X is its spawn index, to tell them apart.
+    std::pair<int32, float> Sprites[] = {{3, 10.f}, {4, 10.f}, {3, 10.f}, {2, 30.f}, {3, 20.f},
+                                         {0, 10.f}, {4, 10.f}, {3, 10.f}, {5, 0.f},  {1, 40.f},
+                                         {3, 10.f}, {2, 30.f}, {3, 5.f},  {6, 10.f}, {0, 10.f}};
+    std::vector<AActor*> Actors;
+    for (size_t Index = 0; Index < std::size(Sprites); ++Index)
+    {
+        Actors.push_back(SpawnSprite("sprite", "/Game/T_A", Sprites[Index].first,
+                                     {static_cast<float>(Index) * 20.f, Sprites[Index].second, 0.f}));
+    }
+    auto Expected = [&Sprites]
+    {
+        std::vector<size_t> Order(std::size(Sprites));
+        std::iota(Order.begin(), Order.end(), 0);
+        std::stable_sort(Order.begin(), Order.end(),
+                         [&Sprites](size_t A, size_t B) { return Sprites[A] < Sprites[B]; });
+        return Order;
+    };
+    auto Drawn = [](const FFrameDescription& Frame)
+    {
+        std::vector<size_t> Order;
+        for (const FDrawQuad& Quad : Frame.Quads)
+        {
+            Order.push_back(static_cast<size_t>(std::lround((Centre(Quad).X - 960.f) / 20.f)));
+        }
+        return Order;
+    };
+
+    FFrameBuilder Builder;
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
+    // The sprite that was drawn last drops to the back.
+    Sprites[13].first = -1;
+    Cast<UPaperSpriteComponent>(Actors[13]->GetRootComponent())->SetTranslucentSortPriority(-1);
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
+}
+
+// What a layer's tiles show is kept from frame to frame and read again once the layer is set up anew;
+// where they land follows every frame: its component moved, a second component showing the same map.
+TEST_F(FrameBuilderTest, DrawsTileLayersAnewWhenTheyChangeOrMove)
+{
+    Content.Write("T_Tiles.png", Png(128));
+    Content.Write("Tiles.tsj", R"({"type": "tileset", "name": "Tiles", "tilewidth": 64, "tileheight": 64,
+        "tilecount": 2, "columns": 2, "image": "T_Tiles.png", "imagewidth": 128, "imageheight": 64})");
+    Content.Write("Board.tmj", R"({"type": "map", "orientation": "orthogonal", "width": 2, "height": 1,
+        "tilewidth": 64, "tileheight": 64, "infinite": false, "tilesets": [{"firstgid": 1, "source": "Tiles.tsj"}],
+        "layers": [{"type": "tilelayer", "name": "base", "width": 2, "height": 1, "data": [1, 2]}]})");
+    StartWorld({1920, 1080});
+    RegisterPaper2DAssetLoaders(*Manager);
+    auto* Map = Manager->LoadObject<UPaperTileMap>("/Game/Board");
+    ASSERT_NE(Map, nullptr);
+    auto ShowMap = [this, Map](const FVector& Location)
+    {
+        auto* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), FTransform());
+        auto* Tiles = NewObject<UPaperTileMapComponent>(Actor, nullptr, "Tiles");
+        Actor->SetRootComponent(Tiles);
+        Tiles->SetTileMap(Map);
+        Actor->SetActorLocation(Location);
+        return Actor;
+    };
+    // (left edge, sheet column) of every quad drawn.
+    auto Drawn = [](const FFrameDescription& Frame)
+    {
+        std::vector<std::pair<float, int32>> Tiles;
+        for (const FDrawQuad& Quad : Frame.Quads)
+        {
+            Tiles.emplace_back(Quad.ScreenMin.X, Quad.Source.X);
+        }
+        return Tiles;
+    };
+    using FTiles = std::vector<std::pair<float, int32>>;
+    AActor* Board = ShowMap({0.f, 0.f, 0.f});
+    FFrameBuilder Builder;
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), (FTiles{{960.f, 0}, {1024.f, 64}}));
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), (FTiles{{960.f, 0}, {1024.f, 64}}));
+
+    Board->SetActorLocation({100.f, 0.f, 0.f});
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), (FTiles{{1060.f, 0}, {1124.f, 64}}));
+
+    UPaperTileLayer* Layer = Map->GetTileLayers()[0];
+    const FPaperTileInfo First = Layer->GetCell(0, 0);
+    const FPaperTileInfo Second = Layer->GetCell(1, 0);
+    Layer->Setup(Layer->GetLayerName(), 2, 1, {Second, First}, false, 1.f);
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), (FTiles{{1060.f, 64}, {1124.f, 0}}));
+
+    ShowMap({-200.f, 0.f, 0.f});
+    const FFrameDescription& Both = Builder.Build(World, {1920, 1080});
+    EXPECT_EQ(Drawn(Both), (FTiles{{1060.f, 64}, {1124.f, 0}, {760.f, 64}, {824.f, 0}}));
+    EXPECT_EQ(Both.TextureFiles.size(), 1u) << "both maps draw from one sheet";
+    EXPECT_EQ(Both.Quads[3].Texture, 0);
 }
 
 // Content fades and tints a sprite through its material, and labels what it shows with texts in the

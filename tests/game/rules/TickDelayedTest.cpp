@@ -31,9 +31,10 @@ std::vector<int32> Ids(const std::vector<FTestRecord>& Queue)
 TEST(TickDelayed, DueRecordsReachTheCallbackInQueueOrderAndThenLeave)
 {
     std::vector<FTestRecord> Queue = {{1, 0.5f}, {2, 0.25f}, {3, 1.f}, {4, 0.125f}};
+    std::vector<FTestRecord> Due;
     std::vector<int32> Handed;
     const auto Callback = [&](const FTestRecord& Record) { Handed.push_back(Record.Id); };
-    TickDelayed(0.25f, Queue, Callback);
+    TickDelayed(0.25f, Queue, Due, Callback);
     EXPECT_EQ(Handed, (std::vector<int32>{2, 4}));
     EXPECT_EQ(Ids(Queue), (std::vector<int32>{1, 3}));
     EXPECT_EQ(Queue[0].Timer, 0.25f) << "the others are lowered and keep their order";
@@ -43,8 +44,9 @@ TEST(TickDelayed, DueRecordsReachTheCallbackInQueueOrderAndThenLeave)
 TEST(TickDelayed, ARecordAtZeroIsDueWithoutBeingLowered)
 {
     std::vector<FTestRecord> Queue = {{1, 0.f}};
+    std::vector<FTestRecord> Due;
     std::vector<FTestRecord> Handed;
-    TickDelayed(0.25f, Queue, [&](const FTestRecord& Record) { Handed.push_back(Record); });
+    TickDelayed(0.25f, Queue, Due, [&](const FTestRecord& Record) { Handed.push_back(Record); });
     ASSERT_EQ(Handed.size(), 1u);
     EXPECT_EQ(Handed[0].Timer, 0.f);
     EXPECT_TRUE(Queue.empty());
@@ -53,8 +55,9 @@ TEST(TickDelayed, ARecordAtZeroIsDueWithoutBeingLowered)
 TEST(TickDelayed, EqualRecordsLeaveTogether)
 {
     std::vector<FTestRecord> Queue = {{7, 0.25f}, {8, 1.f}, {7, 0.25f}};
+    std::vector<FTestRecord> Due;
     int32 Calls = 0;
-    TickDelayed(0.25f, Queue, [&](const FTestRecord&) { ++Calls; });
+    TickDelayed(0.25f, Queue, Due, [&](const FTestRecord&) { ++Calls; });
     EXPECT_EQ(Calls, 2);
     EXPECT_EQ(Ids(Queue), (std::vector<int32>{8}));
 }
@@ -116,8 +119,9 @@ TEST(TickDelayed, CallbacksMayQueueAndRemoveRecords)
     for (const FCase& Case : Cases)
     {
         std::vector<FTestRecord> Queue = Case.Queue;
+        std::vector<FTestRecord> Due;
         std::vector<int32> Handed;
-        TickDelayed(0.25f, Queue,
+        TickDelayed(0.25f, Queue, Due,
                     [&](const FTestRecord& Record)
                     {
                         Handed.push_back(Record.Id);
@@ -128,4 +132,20 @@ TEST(TickDelayed, CallbacksMayQueueAndRemoveRecords)
         std::erase_if(Left, [](int32 Id) { return Id >= 100; });
         EXPECT_EQ(Left, Case.Left) << Case.Name;
     }
+}
+
+// The due list is kept from pass to pass: a later pass with fewer due records hands over and removes only
+// its own, whatever an earlier pass left further down the list.
+TEST(TickDelayed, AKeptDueListHoldsOnlyThisPassesRecords)
+{
+    std::vector<FTestRecord> Due;
+    std::vector<FTestRecord> Queue = {{1, 0.f}, {2, 0.f}, {3, 0.f}};
+    TickDelayed(0.25f, Queue, Due, [](const FTestRecord&) {});
+    ASSERT_TRUE(Queue.empty());
+    Queue = {{4, 0.f}, {2, 0.f}, {3, 0.5f}};
+    std::vector<int32> Handed;
+    TickDelayed(0.25f, Queue, Due, [&](const FTestRecord& Record) { Handed.push_back(Record.Id); });
+    EXPECT_EQ(Handed, (std::vector<int32>{4, 2}));
+    EXPECT_EQ(Ids(Queue), (std::vector<int32>{3}))
+        << "a record equal to one left from the earlier pass stays";
 }
