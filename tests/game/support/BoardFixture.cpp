@@ -254,13 +254,14 @@ void FBoardTest::WriteFlowData(const std::string& Name, const std::map<std::stri
         const auto Override = Components.find(Property);
         Add(Property, Override != Components.end() ? Override->second : Format("/Game/Data/{}", Asset));
     }
-    for (const auto& [Property, Path] : Components)
+    for (const auto& Component : Components)
     {
+        const std::string& Property = Component.first;
         const bool bDefault = std::any_of(std::begin(FlowComponents), std::end(FlowComponents),
                                           [&Property](const auto& Entry) { return Property == Entry[0]; });
         if (!bDefault)
         {
-            Add(Property, Path);
+            Add(Property, Component.second);
         }
     }
     Content.Write("Data/" + Name + ".json",
