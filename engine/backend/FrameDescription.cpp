@@ -48,6 +48,11 @@ int32 FFrameDescription::TextureIndex(const std::filesystem::path& File)
     return static_cast<int32>(LastTexture);
 }
 
+const std::filesystem::path* FFrameDescription::GetTextureSource(int32 Index) const
+{
+    return Index >= 0 && static_cast<size_t>(Index) < TextureSources.size() ? TextureSources[Index] : nullptr;
+}
+
 void FFrameDescription::AddText(FDrawText Draw, std::string_view Text)
 {
     Draw.Text = SpareTexts.Take(Text);

@@ -1,0 +1,63 @@
+#include "ui/WidgetPaintCache.h"
+
+bool FWidgetPaintCache::Replay(const FWidgetGeometry& Allotted, FFrameDescription& Frame) const
+{
+    if (!bValid || !(Allotted == Geometry))
+    {
+        return false;
+    }
+    for (size_t Index = 0; Index < Count; ++Index)
+    {
+        const FKept& Entry = Kept[Index];
+        if (const auto* Text = std::get_if<FDrawText>(&Entry.Element))
+        {
+            Frame.AddWidgetText(*Text, Entry.Text);
+            continue;
+        }
+        FDrawQuad& Quad = std::get<FDrawQuad>(Frame.Widgets.emplace_back(Entry.Element));
+        if (Entry.TextureFile != nullptr)
+        {
+            Quad.Texture = Frame.TextureIndex(*Entry.TextureFile);
+        }
+    }
+    return true;
+}
+
+void FWidgetPaintCache::Record(const FWidgetGeometry& Allotted, FFrameDescription& Frame, size_t Begin)
+{
+    bValid = false;
+    Count = Frame.Widgets.size() - Begin;
+    if (Kept.size() < Count)
+    {
+        Kept.resize(Count);
+    }
+    for (size_t Index = 0; Index < Count; ++Index)
+    {
+        FDrawElement& Drawn = Frame.Widgets[Begin + Index];
+        FKept& Entry = Kept[Index];
+        Entry.TextureFile = nullptr;
+        if (auto* Text = std::get_if<FDrawText>(&Drawn))
+        {
+            Entry.Text.assign(Text->Text);
+            // The frame's string is lent out while the rest of the text is copied, then taken back.
+            std::string Lent;
+            Lent.swap(Text->Text);
+            Entry.Element = *Text;
+            Text->Text.swap(Lent);
+            continue;
+        }
+        const FDrawQuad& Quad = std::get<FDrawQuad>(Drawn);
+        if (Quad.Texture != INDEX_NONE)
+        {
+            Entry.TextureFile = Frame.GetTextureSource(Quad.Texture);
+            if (Entry.TextureFile == nullptr)
+            {
+                // A texture named without its file cannot be found again in another frame.
+                return;
+            }
+        }
+        Entry.Element = Quad;
+    }
+    Geometry = Allotted;
+    bValid = true;
+}
