@@ -80,7 +80,8 @@ struct FFrameDescription
     const std::filesystem::path* GetTextureSource(int32 Index) const;
     // Append Draw to Texts or Widgets showing Text, whose characters go where an earlier frame's text was.
     void AddText(FDrawText Draw, std::string_view Text);
-    void AddWidgetText(FDrawText Draw, std::string_view Text);
+    // Draw's own text is not read: it is best left empty, since it is copied with the rest.
+    void AddWidgetText(const FDrawText& Draw, std::string_view Text);
 
 private:
     // The file each entry of TextureFiles was named from.

@@ -6,6 +6,9 @@ bool FWidgetPaintCache::Replay(const FWidgetGeometry& Allotted, FFrameDescriptio
     {
         return false;
     }
+    // A box's nine quads share one texture: it is looked up once for them.
+    const std::filesystem::path* LastFile = nullptr;
+    int32 LastTexture = INDEX_NONE;
     for (size_t Index = 0; Index < Count; ++Index)
     {
         const FKept& Entry = Kept[Index];
@@ -17,7 +20,12 @@ bool FWidgetPaintCache::Replay(const FWidgetGeometry& Allotted, FFrameDescriptio
         FDrawQuad& Quad = std::get<FDrawQuad>(Frame.Widgets.emplace_back(Entry.Element));
         if (Entry.TextureFile != nullptr)
         {
-            Quad.Texture = Frame.TextureIndex(*Entry.TextureFile);
+            if (Entry.TextureFile != LastFile)
+            {
+                LastFile = Entry.TextureFile;
+                LastTexture = Frame.TextureIndex(*LastFile);
+            }
+            Quad.Texture = LastTexture;
         }
     }
     return true;
