@@ -17,7 +17,7 @@ class UTextBlock : public UWidget
 {
     DECLARE_CLASS(UTextBlock, UWidget)
 public:
-    void SetText(std::string InText) { SetPainted(Text, InText); }
+    void SetText(std::string InText) { SetPainted(Text, std::move(InText)); }
     const std::string& GetText() const { return Text; }
     void SetFontSize(float InSize) { SetPainted(FontSize, InSize); }
     void SetColorAndOpacity(const FLinearColor& InColor) { SetPainted(Color, InColor); }
