@@ -71,7 +71,7 @@ UImage* UVantorWidget::AddPanel(UCanvasPanel& Parent, const FCanvasSlot& Slot, c
     Panel->SetBrushFromTexture(LoadUITexture("T_Panel"));
     Panel->SetBrushMargin(PanelMargin);
     Panel->SetColorAndOpacity(Color);
-    Parent.AddChild(Panel) = Slot;
+    Parent.AddChild(Panel, Slot);
     return Panel;
 }
 
@@ -86,7 +86,7 @@ UTextBlock* UVantorWidget::AddText(UCanvasPanel& Parent, const FCanvasSlot& Slot
     Block->SetShadow(true);
     // Texts never take the pointer from the buttons they sit on.
     Block->SetVisibility(ESlateVisibility::HitTestInvisible);
-    Parent.AddChild(Block) = Slot;
+    Parent.AddChild(Block, Slot);
     return Block;
 }
 
@@ -95,7 +95,7 @@ UButton* UVantorWidget::AddButton(UCanvasPanel& Parent, const FCanvasSlot& Slot,
 {
     auto* Button = ConstructWidget<UButton>();
     Button->SetStyle(ButtonStyle(Color));
-    Parent.AddChild(Button) = Slot;
+    Parent.AddChild(Button, Slot);
     if (!Label.empty())
     {
         AddText(*Button, Fill(), std::move(Label), 30.f, ETextJustify::Center);
@@ -137,6 +137,6 @@ UImage* UVantorWidget::AddBackdrop(UCanvasPanel& Parent)
     auto* Backdrop = ConstructWidget<UImage>();
     Backdrop->SetColorAndOpacity({0.f, 0.f, 0.03f, 0.62f});
     Backdrop->SetConsumesPointer(true);
-    Parent.AddChild(Backdrop) = Fill();
+    Parent.AddChild(Backdrop, Fill());
     return Backdrop;
 }

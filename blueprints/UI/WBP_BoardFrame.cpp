@@ -42,7 +42,7 @@ void UWBP_BoardFrame::BuildWidget()
     Frame->SetColorAndOpacity({0.75f, 0.62f, 1.f, 0.85f});
     // Hidden until the tile map says where the board is.
     Frame->SetVisibility(ESlateVisibility::Hidden);
-    GetRootWidget()->AddChild(Frame) = At(FAnchors(0.f, 0.f), {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.5f});
+    GetRootWidget()->AddChild(Frame, At(FAnchors(0.f, 0.f), {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.5f}));
 }
 
 void UWBP_BoardFrame::InitializeTilemap(const FVector2D& PositionOnScreen)
@@ -59,7 +59,9 @@ void UWBP_BoardFrame::InitializeTilemap(const FVector2D& PositionOnScreen)
         return;
     }
     const float Scale = UViewportWidgets::GetScale(UGameplayStatics::GetViewportSize(this));
-    Frame->GetSlot().Position = (Board.Min + Board.Max) / (2.f * Scale);
-    Frame->GetSlot().Size = (Board.Max - Board.Min) / Scale + FVector2D(2.f * RingInset, 2.f * RingInset);
+    FCanvasSlot Ring = Frame->GetSlot();
+    Ring.Position = (Board.Min + Board.Max) / (2.f * Scale);
+    Ring.Size = (Board.Max - Board.Min) / Scale + FVector2D(2.f * RingInset, 2.f * RingInset);
+    Frame->SetSlot(Ring);
     Frame->SetVisibility(ESlateVisibility::HitTestInvisible);
 }

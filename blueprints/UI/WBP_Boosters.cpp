@@ -41,7 +41,7 @@ void UWBP_Boosters::BuildWidget()
         auto* Picture = ConstructWidget<UImage>();
         Picture->SetBrushFromTexture(Booster != nullptr ? Booster->GetTexture().LoadSynchronous() : nullptr);
         Picture->SetVisibility(ESlateVisibility::HitTestInvisible);
-        Slot.Button->AddChild(Picture) = At(FAnchors(0.5f, 0.5f), {0.f, -6.f}, {128.f, 128.f}, {0.5f, 0.5f});
+        Slot.Button->AddChild(Picture, At(FAnchors(0.5f, 0.5f), {0.f, -6.f}, {128.f, 128.f}, {0.5f, 0.5f}));
         Slot.Count = AddText(*Slot.Button, At(FAnchors(1.f, 1.f), {-14.f, -8.f}, {80.f, 40.f}, {1.f, 1.f}),
                              "", 30.f, ETextJustify::Right);
         Slot.Button->OnClicked.AddWeakLambda(this, [this, Id] { OnBoosterButtonClicked(Id); });

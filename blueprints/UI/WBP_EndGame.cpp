@@ -31,7 +31,7 @@ void UWBP_EndGame::BuildWidget()
         AddText(Root, At(Centre, {0.f, -200.f}, {700.f, 80.f}, {0.5f, 0.5f}), "", 64.f, ETextJustify::Center);
     Medal = ConstructWidget<UImage>();
     Medal->SetBrushFromTexture(LoadUITexture("T_Disc"));
-    Root.AddChild(Medal) = At(Centre, {0.f, -70.f}, {120.f, 120.f}, {0.5f, 0.5f});
+    Root.AddChild(Medal, At(Centre, {0.f, -70.f}, {120.f, 120.f}, {0.5f, 0.5f}));
     Score =
         AddText(Root, At(Centre, {0.f, 50.f}, {700.f, 70.f}, {0.5f, 0.5f}), "", 44.f, ETextJustify::Center);
     PlayAgain = AddButton(Root, At(Centre, {-170.f, 180.f}, {300.f, 96.f}, {0.5f, 0.5f}), "Play again",

@@ -62,7 +62,7 @@ void UWBP_PauseMenu::BuildWidget()
 
     Menu = ConstructWidget<UCanvasPanel>();
     Menu->SetVisibility(ESlateVisibility::Collapsed);
-    Root.AddChild(Menu) = Fill();
+    Root.AddChild(Menu, Fill());
     AddBackdrop(*Menu);
     const FAnchors Centre(0.5f, 0.5f);
     AddPanel(*Menu, At(Centre, {0.f, 0.f}, {640.f, 700.f}, {0.5f, 0.5f}), {0.09f, 0.07f, 0.22f, 0.92f});

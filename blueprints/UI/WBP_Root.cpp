@@ -28,9 +28,10 @@ void UWBP_Root::NativeConstruct()
     {
         if (UUserWidget* Child = CreateWidget<UUserWidget>(Owner, Class))
         {
-            FCanvasSlot& Slot = GetRootWidget()->AddChild(Child);
+            FCanvasSlot Slot;
             Slot.Anchors = FAnchors(0.f, 0.f, 1.f, 1.f);
             Slot.Size = {0.f, 0.f};
+            GetRootWidget()->AddChild(Child, Slot);
         }
     }
 }

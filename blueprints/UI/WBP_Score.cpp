@@ -33,7 +33,7 @@ void UWBP_Score::BuildWidget()
         const float Left = 52.f + (2 - Medal) * 118.f;
         MedalMarks[Medal] = ConstructWidget<UImage>();
         MedalMarks[Medal]->SetBrushFromTexture(LoadUITexture("T_Disc"));
-        Root.AddChild(MedalMarks[Medal]) = At(TopLeft, {Left, 230.f}, {34.f, 34.f});
+        Root.AddChild(MedalMarks[Medal], At(TopLeft, {Left, 230.f}, {34.f, 34.f}));
         MedalTexts[Medal] = AddText(Root, At(TopLeft, {Left + 42.f, 230.f}, {76.f, 34.f}), "", 22.f);
     }
     if (const UFlowData_Match* Match = GetMatchData(); Match != nullptr && Match->GetScoreData() != nullptr)

@@ -48,14 +48,21 @@ int32 FFrameDescription::TextureIndex(const std::filesystem::path& File)
     return static_cast<int32>(LastTexture);
 }
 
+const std::filesystem::path* FFrameDescription::GetTextureSource(int32 Index) const
+{
+    return Index >= 0 && static_cast<size_t>(Index) < TextureSources.size() ? TextureSources[Index] : nullptr;
+}
+
 void FFrameDescription::AddText(FDrawText Draw, std::string_view Text)
 {
     Draw.Text = SpareTexts.Take(Text);
     Texts.push_back(std::move(Draw));
 }
 
-void FFrameDescription::AddWidgetText(FDrawText Draw, std::string_view Text)
+void FFrameDescription::AddWidgetText(const FDrawText& Draw, std::string_view Text)
 {
-    Draw.Text = SpareTexts.Take(Text);
-    Widgets.emplace_back(std::move(Draw));
+    // Made in place: the screens' texts are most of the widgets' elements, and moving each whole text
+    // into the list costs more than placing it there.
+    std::get<FDrawText>(Widgets.emplace_back(std::in_place_type<FDrawText>, Draw)).Text =
+        SpareTexts.Take(Text);
 }

@@ -76,9 +76,12 @@ struct FFrameDescription
     // the texture's own, alive while the frame is built: textures are told apart by its address, which is
     // cheaper than comparing names for every tile.
     int32 TextureIndex(const std::filesystem::path& File);
+    // The file that TextureIndex named the texture at Index from; null for a file named directly.
+    const std::filesystem::path* GetTextureSource(int32 Index) const;
     // Append Draw to Texts or Widgets showing Text, whose characters go where an earlier frame's text was.
     void AddText(FDrawText Draw, std::string_view Text);
-    void AddWidgetText(FDrawText Draw, std::string_view Text);
+    // Draw's own text is not read: it is best left empty, since it is copied with the rest.
+    void AddWidgetText(const FDrawText& Draw, std::string_view Text);
 
 private:
     // The file each entry of TextureFiles was named from.

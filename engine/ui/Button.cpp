@@ -7,7 +7,7 @@ void UButton::DescribeClass(TClassBuilder<UButton>&) {}
 
 bool UButton::NativeOnPointerDown(const FVector2D&)
 {
-    bPressed = GetIsEnabled();
+    SetPainted(bPressed, GetIsEnabled());
     return true;
 }
 
@@ -17,7 +17,7 @@ bool UButton::NativeOnPointerUp(const FVector2D& Point)
     {
         return false;
     }
-    bPressed = false;
+    SetPainted(bPressed, false);
     if (GetIsEnabled() && GetCachedGeometry().Contains(Point))
     {
         OnClicked.Broadcast();

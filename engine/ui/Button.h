@@ -19,9 +19,11 @@ public:
         FLinearColor Normal{1.f, 1.f, 1.f, 1.f};
         FLinearColor Hovered{1.1f, 1.1f, 1.1f, 1.f};
         FLinearColor Pressed{0.8f, 0.8f, 0.8f, 1.f};
+
+        bool operator==(const FStyle&) const = default;
     };
 
-    void SetStyle(const FStyle& InStyle) { Style = InStyle; }
+    void SetStyle(const FStyle& InStyle) { SetPainted(Style, InStyle); }
     bool IsHovered() const { return bHovered; }
     bool IsPressed() const { return bPressed; }
 
@@ -29,8 +31,8 @@ public:
 
     bool NativeOnPointerDown(const FVector2D& Point) override;
     bool NativeOnPointerUp(const FVector2D& Point) override;
-    void NativeOnPointerEnter() override { bHovered = true; }
-    void NativeOnPointerLeave() override { bHovered = false; }
+    void NativeOnPointerEnter() override { SetPainted(bHovered, true); }
+    void NativeOnPointerLeave() override { SetPainted(bHovered, false); }
 
 protected:
     void NativePaint(FFrameDescription& Frame) override;

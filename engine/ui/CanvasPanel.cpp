@@ -5,15 +5,16 @@
 IMPLEMENT_CLASS(UCanvasPanel, "/Script/UMG.CanvasPanel")
 void UCanvasPanel::DescribeClass(TClassBuilder<UCanvasPanel>&) {}
 
-FCanvasSlot& UCanvasPanel::AddChild(UWidget* Child)
+void UCanvasPanel::AddChild(UWidget* Child, const FCanvasSlot& Slot)
 {
     if (auto* OldParent = Cast<UCanvasPanel>(Child->Parent))
     {
         OldParent->RemoveChild(Child);
     }
     Child->Parent = this;
+    Child->Slot = Slot;
     Children.push_back(Child);
-    return Child->Slot;
+    InvalidatePaint();
 }
 
 void UCanvasPanel::RemoveChild(UWidget* Child)
@@ -21,6 +22,7 @@ void UCanvasPanel::RemoveChild(UWidget* Child)
     if (std::erase(Children, Child) > 0)
     {
         Child->Parent = nullptr;
+        InvalidatePaint();
     }
 }
 

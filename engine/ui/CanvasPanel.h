@@ -8,8 +8,8 @@ class UCanvasPanel : public UWidget
 {
     DECLARE_CLASS(UCanvasPanel, UWidget)
 public:
-    // Adds Child (no null) at the end, taking it from any earlier parent; returns its slot to set up.
-    FCanvasSlot& AddChild(UWidget* Child);
+    // Adds Child (no null) at the end, in Slot, taking it from any earlier parent.
+    void AddChild(UWidget* Child, const FCanvasSlot& Slot = FCanvasSlot());
     void RemoveChild(UWidget* Child);
     const std::vector<UWidget*>& GetChildren() const { return Children; }
 

@@ -12,6 +12,8 @@ struct FAnchors
     FAnchors() = default;
     FAnchors(float X, float Y) : Minimum(X, Y), Maximum(X, Y) {}
     FAnchors(float MinX, float MinY, float MaxX, float MaxY) : Minimum(MinX, MinY), Maximum(MaxX, MaxY) {}
+
+    bool operator==(const FAnchors&) const = default;
 };
 
 // A child's place on a canvas, in design pixels. On an axis with a pinned anchor, Position is the offset
@@ -26,4 +28,5 @@ struct FCanvasSlot
     int32 ZOrder = 0;
 
     FWidgetGeometry Arrange(const FWidgetGeometry& Parent) const;
+    bool operator==(const FCanvasSlot&) const = default;
 };

@@ -11,12 +11,12 @@ class UImage : public UWidget
 {
     DECLARE_CLASS(UImage, UWidget)
 public:
-    void SetBrushFromTexture(UTexture2D* InTexture) { Texture = InTexture; }
+    void SetBrushFromTexture(UTexture2D* InTexture) { SetPainted(Texture, InTexture); }
     UTexture2D* GetTexture() const { return Texture; }
-    void SetColorAndOpacity(const FLinearColor& InColor) { Color = InColor; }
+    void SetColorAndOpacity(const FLinearColor& InColor) { SetPainted(Color, InColor); }
     const FLinearColor& GetColorAndOpacity() const { return Color; }
     // In texture pixels, the same on every side; drawn at that many design pixels.
-    void SetBrushMargin(int32 InMargin) { Margin = InMargin; }
+    void SetBrushMargin(int32 InMargin) { SetPainted(Margin, InMargin); }
     // An image that consumes the pointer keeps presses from reaching what lies below it (a modal
     // screen's backdrop).
     void SetConsumesPointer(bool bInConsumes) { bConsumesPointer = bInConsumes; }

@@ -23,7 +23,7 @@ void UTextBlock::NativePaint(FFrameDescription& Frame)
         const float Offset = FontSize * Geometry.Scale / 16.f;
         Shadow.Position = Draw.Position + FVector2D(Offset, Offset);
         Shadow.Color = {0.f, 0.f, 0.f, Draw.Color.A * 0.6f};
-        Frame.AddWidgetText(std::move(Shadow), Text);
+        Frame.AddWidgetText(Shadow, Text);
     }
-    Frame.AddWidgetText(std::move(Draw), Text);
+    Frame.AddWidgetText(Draw, Text);
 }

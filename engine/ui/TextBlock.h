@@ -17,14 +17,14 @@ class UTextBlock : public UWidget
 {
     DECLARE_CLASS(UTextBlock, UWidget)
 public:
-    void SetText(std::string InText) { Text = std::move(InText); }
+    void SetText(std::string InText) { SetPainted(Text, std::move(InText)); }
     const std::string& GetText() const { return Text; }
-    void SetFontSize(float InSize) { FontSize = InSize; }
-    void SetColorAndOpacity(const FLinearColor& InColor) { Color = InColor; }
+    void SetFontSize(float InSize) { SetPainted(FontSize, InSize); }
+    void SetColorAndOpacity(const FLinearColor& InColor) { SetPainted(Color, InColor); }
     const FLinearColor& GetColorAndOpacity() const { return Color; }
-    void SetJustification(ETextJustify InJustify) { Justify = InJustify; }
+    void SetJustification(ETextJustify InJustify) { SetPainted(Justify, InJustify); }
     // A dark copy a little below and to the right keeps the text readable over a busy background.
-    void SetShadow(bool bInShadow) { bShadow = bInShadow; }
+    void SetShadow(bool bInShadow) { SetPainted(bShadow, bInShadow); }
 
 protected:
     void NativePaint(FFrameDescription& Frame) override;

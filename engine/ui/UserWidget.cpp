@@ -28,8 +28,12 @@ UUserWidget* CreateWidget(UObject* Owner, UClass* Class)
     }
     Widget->OwningPlayer = Cast<APlayerController>(Owner);
     Widget->Root = Widget->ConstructWidget<UCanvasPanel>("Root");
-    Widget->Root->GetSlot().Anchors = FAnchors(0.f, 0.f, 1.f, 1.f);
-    Widget->Root->GetSlot().Size = {0.f, 0.f};
+    // The root tells the widget of its changes like any other parent's child.
+    Widget->Root->Parent = Widget;
+    FCanvasSlot Whole;
+    Whole.Anchors = FAnchors(0.f, 0.f, 1.f, 1.f);
+    Whole.Size = {0.f, 0.f};
+    Widget->Root->SetSlot(Whole);
     Widget->Root->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
     Widget->NativeConstruct();
     return Widget;
@@ -63,7 +67,15 @@ bool UUserWidget::IsInViewport() const
 
 void UUserWidget::NativePaint(FFrameDescription& Frame)
 {
+    // The widgets of the tree keep the geometry of their last painting for the pointer; a replay draws
+    // them where they were.
+    if (PaintCache.Replay(GetCachedGeometry(), Frame))
+    {
+        return;
+    }
+    const size_t Begin = Frame.Widgets.size();
     Root->Paint(Root->GetSlot().Arrange(GetCachedGeometry()), Frame);
+    PaintCache.Record(GetCachedGeometry(), Frame, Begin);
 }
 
 void UUserWidget::HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path)

@@ -2,6 +2,7 @@
 
 #include "core/WeakObjectPtr.h"
 #include "ui/CanvasPanel.h"
+#include "ui/WidgetPaintCache.h"
 #include "world/PlayerController.h"
 
 class UWorld;
@@ -31,14 +32,17 @@ public:
 protected:
     virtual void NativeConstruct() {}
 
+    // Draws the elements of the last frame again while nothing in the tree changed.
     void NativePaint(FFrameDescription& Frame) override;
     void HitTestChildren(const FVector2D& Point, std::vector<UWidget*>& Path) override;
+    void DropKeptPaint() override { PaintCache.Invalidate(); }
 
 private:
     friend UUserWidget* CreateWidget(UObject* Owner, UClass* Class);
 
     TWeakObjectPtr<APlayerController> OwningPlayer;
     UCanvasPanel* Root = nullptr;
+    FWidgetPaintCache PaintCache;
 };
 
 // Makes a widget of Class (a UUserWidget class) in the world of Owner, a player controller (which then

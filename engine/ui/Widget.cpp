@@ -3,6 +3,30 @@
 IMPLEMENT_CLASS(UWidget, "/Script/UMG.Widget")
 void UWidget::DescribeClass(TClassBuilder<UWidget>&) {}
 
+void UWidget::SetVisibility(ESlateVisibility InVisibility)
+{
+    SetPainted(Visibility, InVisibility);
+}
+
+void UWidget::SetIsEnabled(bool bInIsEnabled)
+{
+    SetPainted(bIsEnabled, bInIsEnabled);
+}
+
+void UWidget::SetSlot(const FCanvasSlot& InSlot)
+{
+    SetPainted(Slot, InSlot);
+}
+
+void UWidget::InvalidatePaint()
+{
+    // All the way up: a user widget's kept elements hold those of the user widgets inside it.
+    for (UWidget* Widget = this; Widget != nullptr; Widget = Widget->Parent)
+    {
+        Widget->DropKeptPaint();
+    }
+}
+
 bool UWidget::IsVisible() const
 {
     return Visibility != ESlateVisibility::Hidden && Visibility != ESlateVisibility::Collapsed;

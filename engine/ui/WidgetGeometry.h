@@ -10,6 +10,8 @@ struct FWidgetGeometry
     FVector2D Size;
     float Scale = 1.f;
 
+    bool operator==(const FWidgetGeometry&) const = default;
+
     bool Contains(const FVector2D& Point) const
     {
         return Point.X >= Position.X && Point.Y >= Position.Y && Point.X < Position.X + Size.X &&

@@ -39,7 +39,7 @@ protected:
     void NativeConstruct() override
     {
         Button = ConstructWidget<UButton>();
-        GetRootWidget()->AddChild(Button) = {FAnchors(0.5f, 0.5f), {}, {200.f, 100.f}, {0.5f, 0.5f}, 0};
+        GetRootWidget()->AddChild(Button, {FAnchors(0.5f, 0.5f), {}, {200.f, 100.f}, {0.5f, 0.5f}, 0});
         Button->OnClicked.AddLambda([this] { ++Clicks; });
     }
 };

@@ -327,11 +327,11 @@ TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
     auto* Panel = Screen->ConstructWidget<UImage>();
     Panel->SetBrushFromTexture(Assets.LoadObject<UTexture2D>("/Game/T_Box"));
     Panel->SetBrushMargin(5);
-    Screen->GetRootWidget()->AddChild(Panel) = {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 0};
+    Screen->GetRootWidget()->AddChild(Panel, {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 0});
     auto* Label = Screen->ConstructWidget<UTextBlock>();
     Label->SetText("Score");
     Label->SetJustification(ETextJustify::Center);
-    Screen->GetRootWidget()->AddChild(Label) = {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 1};
+    Screen->GetRootWidget()->AddChild(Label, {FAnchors(0.f, 0.f), {100.f, 100.f}, {200.f, 60.f}, {}, 1});
     Screen->AddToViewport(0);
 
     // Half the design size: everything of the screen is drawn at half size.

@@ -24,11 +24,11 @@ protected:
     {
         Record("construct " + GetName());
         Button = ConstructWidget<UButton>();
-        GetRootWidget()->AddChild(Button) = {
-            FAnchors(0.5f, 0.5f), {0.f, 0.f}, {200.f, 100.f}, {0.5f, 0.5f}, 0};
+        GetRootWidget()->AddChild(Button,
+                                  {FAnchors(0.5f, 0.5f), {0.f, 0.f}, {200.f, 100.f}, {0.5f, 0.5f}, 0});
         Label = ConstructWidget<UTextBlock>();
         Label->SetText("Go");
-        Button->AddChild(Label) = {FAnchors(0.f, 0.f, 1.f, 1.f), {0.f, 0.f}, {0.f, 0.f}, {}, 0};
+        Button->AddChild(Label, {FAnchors(0.f, 0.f, 1.f, 1.f), {0.f, 0.f}, {0.f, 0.f}, {}, 0});
         Button->OnClicked.AddLambda([this] { ++Clicks; });
     }
 };
@@ -259,13 +259,15 @@ TEST_F(WidgetTest, ChildrenAndScreensDrawByZOrderThenInTheOrderAdded)
     {
         auto* Label = Screen->ConstructWidget<UTextBlock>();
         Label->SetText(Text);
-        Screen->GetRootWidget()->AddChild(Label) = {FAnchors(0.f, 0.f), {}, {10.f, 10.f}, {}, ZOrder};
+        Screen->GetRootWidget()->AddChild(Label, {FAnchors(0.f, 0.f), {}, {10.f, 10.f}, {}, ZOrder});
         Labels.push_back(Label);
     }
     Screen->AddToViewport(1);
     EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"a", "a2", "b", "c", "d"}));
 
-    Labels[1]->GetSlot().ZOrder = 2;
+    FCanvasSlot Raised = Labels[1]->GetSlot();
+    Raised.ZOrder = 2;
+    Labels[1]->SetSlot(Raised);
     EXPECT_EQ(DrawnTexts(Paint()), (std::vector<std::string>{"a2", "b", "c", "a", "d"}))
         << "a changed z-order counts from the next frame, the order added still breaks ties";
 
@@ -287,7 +289,7 @@ TEST_F(WidgetTest, ABackdropConsumesThePointerBelowTheButtons)
     Screen->AddToViewport(0);
     auto* Backdrop = Screen->ConstructWidget<UImage>();
     Backdrop->SetColorAndOpacity({0.f, 0.f, 0.f, 0.5f});
-    Screen->GetRootWidget()->AddChild(Backdrop) = {FAnchors(0.f, 0.f, 1.f, 1.f), {}, {0.f, 0.f}, {}, -1};
+    Screen->GetRootWidget()->AddChild(Backdrop, {FAnchors(0.f, 0.f, 1.f, 1.f), {}, {0.f, 0.f}, {}, -1});
     Paint();
     EXPECT_FALSE(Click({10.f, 10.f})) << "an image takes no click of its own";
     Backdrop->SetConsumesPointer(true);

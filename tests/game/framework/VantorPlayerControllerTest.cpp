@@ -38,8 +38,8 @@ protected:
     void NativeConstruct() override
     {
         auto* Button = ConstructWidget<UButton>();
-        GetRootWidget()->AddChild(Button) = {
-            FAnchors(0.5f, 0.5f), {0.f, 0.f}, {200.f, 100.f}, {0.5f, 0.5f}, 0};
+        GetRootWidget()->AddChild(Button,
+                                  {FAnchors(0.5f, 0.5f), {0.f, 0.f}, {200.f, 100.f}, {0.5f, 0.5f}, 0});
         Button->OnClicked.AddLambda([this] { ++Clicks; });
     }
 };
