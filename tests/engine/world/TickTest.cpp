@@ -19,6 +19,14 @@ class ATickRecorder : public AActor
 public:
     std::string Label = "Actor";
     std::function<void()> OnTick;
+    bool bEndsItsComponentsPlay = true;
+    void EndPlay(EEndPlayReason::Type Reason) override
+    {
+        if (bEndsItsComponentsPlay)
+        {
+            AActor::EndPlay(Reason);
+        }
+    }
     void Tick(float) override
     {
         Record(Label);
@@ -411,3 +419,29 @@ INSTANTIATE_TEST_SUITE_P(
                         [](FTickTest& T, FWalkScene&) { T.SpawnRecorder("New", TG_PostPhysics); },
                         With(DoerAlone, "New"), With(DoerAlone, "New")}),
     [](const testing::TestParamInfo<FWalkChangeCase>& Info) { return std::string(Info.param.Name); });
+
+// The lists hold only what ticks, and nothing that is gone: a component freed without ending play leaves its
+// list, and an actor whose end of play leaves its components playing no longer ticks them.
+TEST_F(FTickTest, TheListsLetGoOfWhatStopsPlayingOrIsFreed)
+{
+    const FTickFunctionLists& Lists = World->GetTickFunctionLists();
+    ATickRecorder* Owner = SpawnRecorder("Owner");
+    World->BeginPlay();
+    UTickRecorderComponent* Freed = AddComponent(Owner, "Freed");
+    AddComponent(Owner, "Kept", TG_PostPhysics);
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 2u) << "the actor and one component";
+    EXPECT_EQ(Lists.Num(TG_PostPhysics), 1u);
+
+    Freed->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 1u);
+    World->Tick(1.f / 64.f);
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"Owner", "Kept"}));
+
+    CallLog().clear();
+    Owner->bEndsItsComponentsPlay = false;
+    Owner->RouteEndPlay(EEndPlayReason::RemovedFromWorld);
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 0u);
+    World->Tick(1.f / 64.f);
+    EXPECT_TRUE(CallLog().empty()) << "the component of an actor that ended play";
+}

@@ -110,6 +110,26 @@ TEST_F(TimelineTest, ALoopingTimelineWrapsWithoutFinishing)
     EXPECT_TRUE(CallLog().empty());
 }
 
+// Only a playing timeline is walked by the frame: a world full of stopped ones walks none.
+TEST_F(TimelineTest, TicksOnlyWhilePlaying)
+{
+    const FTickFunctionLists& Lists = World->GetTickFunctionLists();
+    UTimelineComponent* Timeline = Actor->Timeline;
+    EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u);
+    for (void (UTimelineComponent::*Start)() :
+         {&UTimelineComponent::Play, &UTimelineComponent::PlayFromStart, &UTimelineComponent::Reverse})
+    {
+        (Timeline->*Start)();
+        EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 1u);
+        Timeline->Stop();
+        EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u);
+    }
+    Timeline->PlayFromStart();
+    Run(4);
+    EXPECT_THAT(CallLog(), ElementsAre("finished at 1"));
+    EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u) << "a finished timeline";
+}
+
 TEST_F(TimelineTest, PlayedAgainFromItsFinishedFunctionItMovesFromTheNextFrame)
 {
     UTimelineComponent* Timeline = Actor->Timeline;
