@@ -21,8 +21,9 @@ public:
     // Ticks Group's functions in order; while paused, only those that tick even then. What changes during
     // the walk is met where the walk of every actor and component would meet it: a function turned on or
     // added ahead of the walk ticks in it, one behind it waits for the next frame, as do the actors spawned
-    // from SpawnOrderLimit on and the components made for an actor after the walk reached it. A function
-    // turned off, or whose owner ends play or is destroyed, ahead of the walk is not called.
+    // from SpawnOrderLimit on and the components made for an actor once the walk has passed the actor's own
+    // tick. A function turned off, or whose owner ends play or is destroyed, ahead of the walk is not
+    // called.
     void TickGroup(ETickingGroup Group, float DeltaTime, bool bPaused, uint32 SpawnOrderLimit);
 
     // How many functions Group lists.
