@@ -59,6 +59,12 @@ void AActor::GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVec
     BoxExtent = Bounds.bIsValid ? Bounds.GetExtent() : FVector::ZeroVector();
 }
 
+FTickFunctionLists* AActor::GetWorldTickLists() const
+{
+    UWorld* World = SpawnOrder != 0 ? GetWorld() : nullptr;
+    return World != nullptr ? &World->GetTickFunctionLists() : nullptr;
+}
+
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
     std::erase(OwnedComponents, Component);
@@ -175,7 +181,7 @@ void AActor::DispatchBeginPlay()
         return;
     }
     bActorHasBegunPlay = true;
-    PrimaryActorTick.RegisterTickFunction();
+    PrimaryActorTick.RegisterTickFunction(GetWorldTickLists(), this, nullptr, 0);
     BeginPlay();
 }
 
@@ -187,6 +193,7 @@ void AActor::RouteEndPlay(EEndPlayReason::Type Reason)
     }
     // Cleared first, so that a Destroy called from EndPlay does not end play a second time.
     bActorHasBegunPlay = false;
+    PrimaryActorTick.UnRegisterTickFunction();
     EndPlay(Reason);
     if (UWorld* World = GetWorld())
     {

@@ -86,6 +86,10 @@ public:
     void SetOwner(AActor* NewOwner) { Owner = NewOwner; }
 
     FTickFunction PrimaryActorTick;
+    // The actor's place in its world's spawn order, from 1; 0 for an actor that no world spawned.
+    uint32 GetSpawnOrder() const { return SpawnOrder; }
+    // How many components were ever made for the actor; each one's number among them orders its tick.
+    uint32 GetComponentsMade() const { return ComponentsMade; }
     void SetActorTickEnabled(bool bEnabled) { PrimaryActorTick.SetTickFunctionEnable(bEnabled); }
     bool IsActorTickEnabled() const { return PrimaryActorTick.IsTickFunctionEnabled(); }
     virtual void Tick(float /*DeltaSeconds*/) {}
@@ -113,12 +117,22 @@ public:
 
 private:
     friend class UActorComponent;
-    void AddOwnedComponent(UActorComponent* Component) { OwnedComponents.push_back(Component); }
+    friend class UWorld;
+    // The component's number among those made for the actor, from 1.
+    uint32 AddOwnedComponent(UActorComponent* Component)
+    {
+        OwnedComponents.push_back(Component);
+        return ++ComponentsMade;
+    }
     void RemoveOwnedComponent(UActorComponent* Component);
+    // The lists of the world that spawned the actor; null for one that no world spawned.
+    FTickFunctionLists* GetWorldTickLists() const;
 
     USceneComponent* RootComponent = nullptr;
     std::vector<UActorComponent*> OwnedComponents;
     TWeakObjectPtr<AActor> Owner;
+    uint32 SpawnOrder = 0;
+    uint32 ComponentsMade = 0;
     bool bActorInitialized = false;
     bool bActorHasBegunPlay = false;
     bool bHidden = false;

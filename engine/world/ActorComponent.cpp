@@ -14,7 +14,7 @@ UActorComponent::UActorComponent()
         if (AActor* Actor = Cast<AActor>(Outer))
         {
             Owner = Actor;
-            Owner->AddOwnedComponent(this);
+            OrdinalInOwner = Owner->AddOwnedComponent(this);
             break;
         }
     }
@@ -53,7 +53,8 @@ void UActorComponent::DispatchBeginPlay()
         return;
     }
     bHasBegunPlay = true;
-    PrimaryComponentTick.RegisterTickFunction();
+    PrimaryComponentTick.RegisterTickFunction(Owner != nullptr ? Owner->GetWorldTickLists() : nullptr, Owner,
+                                              this, OrdinalInOwner);
     BeginPlay();
 }
 
@@ -64,5 +65,6 @@ void UActorComponent::RouteEndPlay(EEndPlayReason::Type Reason)
         return;
     }
     bHasBegunPlay = false;
+    PrimaryComponentTick.UnRegisterTickFunction();
     EndPlay(Reason);
 }

@@ -42,5 +42,7 @@ public:
 
 private:
     AActor* Owner = nullptr;
+    // The component's number among those made for its owner, which orders its tick among theirs.
+    uint32 OrdinalInOwner = 0;
     bool bHasBegunPlay = false;
 };

@@ -49,13 +49,21 @@ void UTimelineComponent::DescribeClass(TClassBuilder<UTimelineComponent>& Class)
 UTimelineComponent::UTimelineComponent()
 {
     PrimaryComponentTick.bCanEverTick = true;
+    PrimaryComponentTick.bStartWithTickEnabled = false;
     PrimaryComponentTick.TickGroup = TG_PostUpdateWork;
+}
+
+void UTimelineComponent::SetPlaying(bool bNewPlaying)
+{
+    TheTimeline.bPlaying = bNewPlaying;
+    // A stopped timeline has nothing to do in a frame: the world walks it only while it plays.
+    SetComponentTickEnabled(bNewPlaying);
 }
 
 void UTimelineComponent::Play()
 {
     TheTimeline.bReversePlayback = false;
-    TheTimeline.bPlaying = true;
+    SetPlaying(true);
 }
 
 void UTimelineComponent::PlayFromStart()
@@ -67,12 +75,12 @@ void UTimelineComponent::PlayFromStart()
 void UTimelineComponent::Reverse()
 {
     TheTimeline.bReversePlayback = true;
-    TheTimeline.bPlaying = true;
+    SetPlaying(true);
 }
 
 void UTimelineComponent::Stop()
 {
-    TheTimeline.bPlaying = false;
+    SetPlaying(false);
 }
 
 void UTimelineComponent::SetPlaybackPosition(float NewPosition)
@@ -146,7 +154,7 @@ void UTimelineComponent::TickComponent(float DeltaTime)
         return;
     }
     Timeline.Position = bPastEnd ? Timeline.Length : 0.f;
-    Timeline.bPlaying = false;
+    SetPlaying(false);
     // The tracks reach the end's values before the finished function runs, so that it sees them.
     UpdateTracks();
     // A copy: the function may rebind or destroy this component.

@@ -67,7 +67,7 @@ struct FTimeline
 };
 
 // Plays one timeline on its owner. It ticks in the post-update-work group, after the frame's other work,
-// and stands still while the game is paused.
+// only while it plays, and stands still while the game is paused.
 class UTimelineComponent : public UActorComponent
 {
     DECLARE_CLASS(UTimelineComponent, UActorComponent)
@@ -105,6 +105,8 @@ public:
     void TickComponent(float DeltaTime) override;
 
 private:
+    // Playing or not, with the tick on or off to match.
+    void SetPlaying(bool bNewPlaying);
     // The tracks at the current position, then the update function.
     void UpdateTracks() const;
 

@@ -67,6 +67,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform,
         return nullptr;
     }
     Actor->SetOwner(Parameters.Owner);
+    Actor->SpawnOrder = NextSpawnOrder++;
     Actors.push_back(Actor);
     if (auto* Controller = Cast<APlayerController>(Actor))
     {
@@ -130,32 +131,8 @@ void UWorld::Tick(float InDeltaSeconds)
 
 void UWorld::TickGroup(ETickingGroup Group, float DeltaTime)
 {
-    // Actors and components made during the walk are appended beyond the counts: they tick next frame.
-    const size_t ActorCount = Actors.size();
-    for (size_t ActorIndex = 0; ActorIndex < ActorCount; ++ActorIndex)
-    {
-        AActor* Actor = Actors[ActorIndex];
-        if (Actor->IsPendingKill() || !Actor->HasActorBegunPlay())
-        {
-            continue;
-        }
-        if (Actor->PrimaryActorTick.ShouldTick(Group, bPaused))
-        {
-            Actor->Tick(DeltaTime);
-        }
-        const std::vector<UActorComponent*>& Components = Actor->GetComponents();
-        const size_t ComponentCount = Components.size();
-        for (size_t ComponentIndex = 0; ComponentIndex < ComponentCount; ++ComponentIndex)
-        {
-            UActorComponent* Component = Components[ComponentIndex];
-            // The tick settings first: every group walks every component, and few tick in it.
-            if (Component->PrimaryComponentTick.ShouldTick(Group, bPaused) && !Component->IsPendingKill() &&
-                Component->HasBegunPlay())
-            {
-                Component->TickComponent(DeltaTime);
-            }
-        }
-    }
+    // Actors spawned during the group's walk first tick in a later one.
+    TickFunctionLists.TickGroup(Group, DeltaTime, bPaused, NextSpawnOrder);
 }
 
 UGameInstance* UWorld::GetGameInstance() const

@@ -3,6 +3,7 @@
 #include "core/WeakObjectPtr.h"
 #include "world/Actor.h"
 #include "world/SubsystemCollection.h"
+#include "world/TickFunctionLists.h"
 #include "world/TimerManager.h"
 
 #include <vector>
@@ -84,6 +85,8 @@ public:
     double GetRealTimeSeconds() const { return RealTimeSeconds; }
 
     FTimerManager& GetTimerManager() { return TimerManager; }
+    // What ticks in each group, for the actors' and components' tick functions.
+    FTickFunctionLists& GetTickFunctionLists() { return TickFunctionLists; }
 
     template <class T> T* GetSubsystem() const { return Subsystems.GetSubsystem<T>(); }
 
@@ -111,6 +114,9 @@ private:
     TWeakObjectPtr<AGameModeBase> GameMode;
     TWeakObjectPtr<UGameInstance> GameInstance;
     FTimerManager TimerManager;
+    FTickFunctionLists TickFunctionLists;
+    // The spawn order of the next actor spawned.
+    uint32 NextSpawnOrder = 1;
     FSubsystemCollectionBase Subsystems;
     double TimeSeconds = 0.0;
     double RealTimeSeconds = 0.0;

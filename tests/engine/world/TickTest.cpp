@@ -18,7 +18,23 @@ class ATickRecorder : public AActor
     DECLARE_CLASS(ATickRecorder, AActor)
 public:
     std::string Label = "Actor";
-    void Tick(float) override { Record(Label); }
+    std::function<void()> OnTick;
+    bool bEndsItsComponentsPlay = true;
+    void EndPlay(EEndPlayReason::Type Reason) override
+    {
+        if (bEndsItsComponentsPlay)
+        {
+            AActor::EndPlay(Reason);
+        }
+    }
+    void Tick(float) override
+    {
+        Record(Label);
+        if (OnTick)
+        {
+            std::exchange(OnTick, nullptr)();
+        }
+    }
 };
 
 class UTickRecorderComponent : public UActorComponent
@@ -75,7 +91,7 @@ public:
 
 class FTickTest : public FWorldTest
 {
-protected:
+public:
     ATickRecorder* SpawnRecorder(const std::string& Label, ETickingGroup Group = TG_PrePhysics,
                                  bool bEvenWhenPaused = false)
     {
@@ -225,4 +241,207 @@ TEST_F(FTickTest, ActorsAndComponentsMadeDuringTheWalkTickNextFrame)
     CallLog().clear();
     World->Tick(0.f);
     EXPECT_EQ(CallLog(), (std::vector<std::string>{"Spawner", "Maker", "Late", "Newcomer"}));
+}
+
+namespace
+{
+// Three actors in spawn order, each with its components in creation order. Doer.Act (or the Doer actor)
+// changes the others in its first tick; the rest either all tick or all wait to be switched on.
+struct FWalkScene
+{
+    ATickRecorder* Early = nullptr;
+    UTickRecorderComponent* EarlyComp = nullptr;
+    ATickRecorder* Doer = nullptr;
+    UTickRecorderComponent* DoerFirst = nullptr;
+    UTickRecorderComponent* DoerAct = nullptr;
+    UTickRecorderComponent* DoerNext = nullptr;
+    ATickRecorder* Late = nullptr;
+    UTickRecorderComponent* LateComp = nullptr;
+};
+
+struct FWalkChangeCase
+{
+    const char* Name;
+    bool bOthersTick;
+    // The Doer actor acts in its own tick rather than Doer.Act in its.
+    bool bActorActs;
+    std::function<void(FTickTest&, FWalkScene&)> Change;
+    std::vector<std::string> FirstFrame;
+    std::vector<std::string> SecondFrame;
+};
+} // namespace
+
+class FTickWalkChangeTest : public FTickTest, public testing::WithParamInterface<FWalkChangeCase>
+{
+protected:
+    FWalkScene MakeScene(bool bOthersTick)
+    {
+        FWalkScene Scene;
+        Scene.Early = SpawnRecorder("Early");
+        Scene.EarlyComp = AddComponent(Scene.Early, "Early.Comp");
+        Scene.Doer = SpawnRecorder("Doer");
+        Scene.DoerFirst = AddComponent(Scene.Doer, "Doer.First");
+        Scene.DoerAct = AddComponent(Scene.Doer, "Doer.Act");
+        Scene.DoerNext = AddComponent(Scene.Doer, "Doer.Next");
+        Scene.Late = SpawnRecorder("Late");
+        Scene.LateComp = AddComponent(Scene.Late, "Late.Comp");
+        World->BeginPlay();
+        Scene.Early->SetActorTickEnabled(bOthersTick);
+        Scene.Late->SetActorTickEnabled(bOthersTick);
+        for (UTickRecorderComponent* Other :
+             {Scene.EarlyComp, Scene.DoerFirst, Scene.DoerNext, Scene.LateComp})
+        {
+            Other->SetComponentTickEnabled(bOthersTick);
+        }
+        return Scene;
+    }
+};
+
+// What one tick does to the others during the walk of a group, and when they tick for it: a tick function
+// switched on, added or spawned further along the walk than the one ticking ticks in the same walk, one
+// behind it in the next frame; an actor spawned during the walk first ticks in a later group; components
+// added to the ticking actor tick in the same walk only when added by the actor's own tick.
+TEST_P(FTickWalkChangeTest, TicksWhatChangedDuringTheWalkWhenTheWalkReachesIt)
+{
+    const FWalkChangeCase& Case = GetParam();
+    FWalkScene Scene = MakeScene(Case.bOthersTick);
+    auto Change = [this, &Case, &Scene] { Case.Change(*this, Scene); };
+    if (Case.bActorActs)
+    {
+        Scene.Doer->OnTick = Change;
+    }
+    else
+    {
+        Scene.DoerAct->OnTick = Change;
+    }
+
+    World->Tick(1.f / 64.f);
+    EXPECT_EQ(CallLog(), Case.FirstFrame);
+    CallLog().clear();
+    World->Tick(1.f / 64.f);
+    EXPECT_EQ(CallLog(), Case.SecondFrame);
+}
+
+namespace
+{
+using FLog = std::vector<std::string>;
+const FLog Everyone = {"Early",    "Early.Comp", "Doer", "Doer.First",
+                       "Doer.Act", "Doer.Next",  "Late", "Late.Comp"};
+const FLog DoerAlone = {"Doer", "Doer.Act"};
+
+FLog Without(FLog Log, const std::string& Gone)
+{
+    std::erase(Log, Gone);
+    return Log;
+}
+
+FLog With(FLog Log, const std::string& Added)
+{
+    Log.push_back(Added);
+    return Log;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    WalkChanges, FTickWalkChangeTest,
+    testing::Values(
+        FWalkChangeCase{"EnablesALaterActor", false, false,
+                        [](FTickTest&, FWalkScene& S) { S.Late->SetActorTickEnabled(true); },
+                        With(DoerAlone, "Late"), With(DoerAlone, "Late")},
+        FWalkChangeCase{"EnablesAnEarlierActor",
+                        false,
+                        false,
+                        [](FTickTest&, FWalkScene& S) { S.Early->SetActorTickEnabled(true); },
+                        DoerAlone,
+                        {"Early", "Doer", "Doer.Act"}},
+        FWalkChangeCase{"EnablesTheNextSibling", false, false,
+                        [](FTickTest&, FWalkScene& S) { S.DoerNext->SetComponentTickEnabled(true); },
+                        With(DoerAlone, "Doer.Next"), With(DoerAlone, "Doer.Next")},
+        FWalkChangeCase{"EnablesTheFormerSibling",
+                        false,
+                        false,
+                        [](FTickTest&, FWalkScene& S) { S.DoerFirst->SetComponentTickEnabled(true); },
+                        DoerAlone,
+                        {"Doer", "Doer.First", "Doer.Act"}},
+        FWalkChangeCase{"EnablesALaterActorsComponent", false, false,
+                        [](FTickTest&, FWalkScene& S) { S.LateComp->SetComponentTickEnabled(true); },
+                        With(DoerAlone, "Late.Comp"), With(DoerAlone, "Late.Comp")},
+        FWalkChangeCase{"DisablesALaterComponent", true, false,
+                        [](FTickTest&, FWalkScene& S) { S.LateComp->SetComponentTickEnabled(false); },
+                        Without(Everyone, "Late.Comp"), Without(Everyone, "Late.Comp")},
+        FWalkChangeCase{"DisablesAnEarlierActor", true, false,
+                        [](FTickTest&, FWalkScene& S) { S.Early->SetActorTickEnabled(false); }, Everyone,
+                        Without(Everyone, "Early")},
+        FWalkChangeCase{"DisablesItself", true, false,
+                        [](FTickTest&, FWalkScene& S) { S.DoerAct->SetComponentTickEnabled(false); },
+                        Everyone, Without(Everyone, "Doer.Act")},
+        FWalkChangeCase{"DestroysALaterActor",
+                        true,
+                        false,
+                        [](FTickTest&, FWalkScene& S) { S.Late->Destroy(); },
+                        {"Early", "Early.Comp", "Doer", "Doer.First", "Doer.Act", "Doer.Next"},
+                        {"Early", "Early.Comp", "Doer", "Doer.First", "Doer.Act", "Doer.Next"}},
+        FWalkChangeCase{"DestroysItsOwnActor",
+                        true,
+                        false,
+                        [](FTickTest&, FWalkScene& S) { S.Doer->Destroy(); },
+                        {"Early", "Early.Comp", "Doer", "Doer.First", "Doer.Act", "Late", "Late.Comp"},
+                        {"Early", "Early.Comp", "Late", "Late.Comp"}},
+        FWalkChangeCase{"DestroysTheNextSibling", true, false,
+                        [](FTickTest&, FWalkScene& S) { S.DoerNext->DestroyComponent(); },
+                        Without(Everyone, "Doer.Next"), Without(Everyone, "Doer.Next")},
+        FWalkChangeCase{"AddsAComponentToALaterActor", false, false,
+                        [](FTickTest& T, FWalkScene& S) { T.AddComponent(S.Late, "Late.New"); },
+                        With(DoerAlone, "Late.New"), With(DoerAlone, "Late.New")},
+        FWalkChangeCase{"AddsAComponentToAnEarlierActor",
+                        false,
+                        false,
+                        [](FTickTest& T, FWalkScene& S) { T.AddComponent(S.Early, "Early.New"); },
+                        DoerAlone,
+                        {"Early.New", "Doer", "Doer.Act"}},
+        FWalkChangeCase{"AddsALaterGroupsComponentToAnEarlierActor",
+                        false,
+                        false,
+                        [](FTickTest& T, FWalkScene& S)
+                        { T.AddComponent(S.Early, "Early.Post", TG_PostUpdateWork); },
+                        With(DoerAlone, "Early.Post"),
+                        {"Doer", "Doer.Act", "Early.Post"}},
+        FWalkChangeCase{"AddsAComponentToItsOwnActor", false, false,
+                        [](FTickTest& T, FWalkScene& S) { T.AddComponent(S.Doer, "Doer.New"); }, DoerAlone,
+                        With(DoerAlone, "Doer.New")},
+        FWalkChangeCase{"AddsAComponentToItsOwnActorFromTheActorsTick", false, true,
+                        [](FTickTest& T, FWalkScene& S) { T.AddComponent(S.Doer, "Doer.New"); },
+                        With(DoerAlone, "Doer.New"), With(DoerAlone, "Doer.New")},
+        FWalkChangeCase{"SpawnsAnActor", false, false,
+                        [](FTickTest& T, FWalkScene&) { T.SpawnRecorder("New"); }, DoerAlone,
+                        With(DoerAlone, "New")},
+        FWalkChangeCase{"SpawnsAnActorOfALaterGroup", false, false,
+                        [](FTickTest& T, FWalkScene&) { T.SpawnRecorder("New", TG_PostPhysics); },
+                        With(DoerAlone, "New"), With(DoerAlone, "New")}),
+    [](const testing::TestParamInfo<FWalkChangeCase>& Info) { return std::string(Info.param.Name); });
+
+// The lists hold only what ticks, and nothing that is gone: a component freed without ending play leaves its
+// list, and an actor whose end of play leaves its components playing no longer ticks them.
+TEST_F(FTickTest, TheListsLetGoOfWhatStopsPlayingOrIsFreed)
+{
+    const FTickFunctionLists& Lists = World->GetTickFunctionLists();
+    ATickRecorder* Owner = SpawnRecorder("Owner");
+    World->BeginPlay();
+    UTickRecorderComponent* Freed = AddComponent(Owner, "Freed");
+    AddComponent(Owner, "Kept", TG_PostPhysics);
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 2u) << "the actor and one component";
+    EXPECT_EQ(Lists.Num(TG_PostPhysics), 1u);
+
+    Freed->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 1u);
+    World->Tick(1.f / 64.f);
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"Owner", "Kept"}));
+
+    CallLog().clear();
+    Owner->bEndsItsComponentsPlay = false;
+    Owner->RouteEndPlay(EEndPlayReason::RemovedFromWorld);
+    EXPECT_EQ(Lists.Num(TG_PrePhysics), 0u);
+    World->Tick(1.f / 64.f);
+    EXPECT_TRUE(CallLog().empty()) << "the component of an actor that ended play";
 }

@@ -4,6 +4,7 @@
 #include "assets/CurveVector.h"
 #include "world/TimelineComponent.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -24,9 +25,17 @@ public:
         Timeline->SetTimelineFinishedFunc(Finished);
     }
     UTimelineComponent* Timeline = nullptr;
+    std::function<void()> OnFinished;
 
 private:
-    void Finished() { Record(Format("finished at {}", Timeline->GetPlaybackPosition())); }
+    void Finished()
+    {
+        Record(Format("finished at {}", Timeline->GetPlaybackPosition()));
+        if (OnFinished)
+        {
+            OnFinished();
+        }
+    }
     void Updated() { Record("updated"); }
 };
 IMPLEMENT_CLASS(ATimelineActor, "/Script/Tests.TimelineActor")
@@ -99,6 +108,52 @@ TEST_F(TimelineTest, ALoopingTimelineWrapsWithoutFinishing)
     EXPECT_TRUE(Timeline->IsPlaying());
     EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.25f);
     EXPECT_TRUE(CallLog().empty());
+}
+
+// Only a playing timeline is walked by the frame: a world full of stopped ones walks none.
+TEST_F(TimelineTest, TicksOnlyWhilePlaying)
+{
+    const FTickFunctionLists& Lists = World->GetTickFunctionLists();
+    UTimelineComponent* Timeline = Actor->Timeline;
+    EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u);
+    for (void (UTimelineComponent::*Start)() :
+         {&UTimelineComponent::Play, &UTimelineComponent::PlayFromStart, &UTimelineComponent::Reverse})
+    {
+        (Timeline->*Start)();
+        EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 1u);
+        Timeline->Stop();
+        EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u);
+    }
+    Timeline->PlayFromStart();
+    Run(4);
+    EXPECT_THAT(CallLog(), ElementsAre("finished at 1"));
+    EXPECT_EQ(Lists.Num(TG_PostUpdateWork), 0u) << "a finished timeline";
+}
+
+TEST_F(TimelineTest, PlayedAgainFromItsFinishedFunctionItMovesFromTheNextFrame)
+{
+    UTimelineComponent* Timeline = Actor->Timeline;
+    Actor->OnFinished = [Timeline] { Timeline->PlayFromStart(); };
+    Timeline->Play();
+    Run(4);
+    EXPECT_THAT(CallLog(), ElementsAre("finished at 1"));
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.f);
+    Run(1);
+    EXPECT_EQ(Timeline->GetPlaybackPosition(), 0.25f);
+    EXPECT_TRUE(Timeline->IsPlaying());
+}
+
+TEST_F(TimelineTest, PlayedBeforeItsOwnerPlaysItMovesOnceItDoes)
+{
+    FActorSpawnParameters Parameters;
+    Parameters.bDeferConstruction = true;
+    auto* Later = World->SpawnActor<ATimelineActor>(ATimelineActor::StaticClass(), FTransform(), Parameters);
+    Later->Timeline->Play();
+    Run(1);
+    EXPECT_EQ(Later->Timeline->GetPlaybackPosition(), 0.f);
+    Later->FinishSpawning(FTransform());
+    Run(1);
+    EXPECT_EQ(Later->Timeline->GetPlaybackPosition(), 0.25f);
 }
 
 TEST(TimelineEvent, IsBoundOnlyToALiveObjectWithThatFunction)
