@@ -70,23 +70,25 @@ public:
         RollSin = std::sin(Radians);
     }
 
-    void AddPrimitive(const UPrimitiveComponent& Primitive)
+    void AddPrimitive(const UPrimitiveComponent& Primitive, FPrimitiveKindCache::EKind Kind)
     {
-        if (const auto* Sprite = Cast<UPaperSpriteComponent>(&Primitive))
+        using EKind = FPrimitiveKindCache::EKind;
+        switch (Kind)
         {
-            AddSprite(*Sprite);
-        }
-        else if (const auto* TileMap = Cast<UPaperTileMapComponent>(&Primitive))
-        {
-            AddTileMap(*TileMap);
-        }
-        else if (const auto* Label = Cast<UTextRenderComponent>(&Primitive))
-        {
-            AddLabel(*Label);
-        }
-        else if (const auto* Particles = Cast<UFXSystemComponent>(&Primitive))
-        {
-            AddParticles(*Particles);
+        case EKind::Sprite:
+            AddSprite(static_cast<const UPaperSpriteComponent&>(Primitive));
+            break;
+        case EKind::TileMap:
+            AddTileMap(static_cast<const UPaperTileMapComponent&>(Primitive));
+            break;
+        case EKind::Label:
+            AddLabel(static_cast<const UTextRenderComponent&>(Primitive));
+            break;
+        case EKind::Particles:
+            AddParticles(static_cast<const UFXSystemComponent&>(Primitive));
+            break;
+        case EKind::NotDrawn:
+            break;
         }
     }
 
@@ -125,34 +127,51 @@ private:
         const FVector Origin = Component.GetComponentLocation();
         const FVector Scale = Component.GetComponentTransform().Scale3D;
         const float Depth = Origin.Y;
+        const int32 Priority = Component.GetTranslucentSortPriority();
+        // What the particles of one emitter share, found once per run of its particles: the emitter's
+        // particles mostly follow one another.
+        int32 EmitterIndex = INDEX_NONE;
+        const FParticleEmitter* Emitter = nullptr;
+        int32 Texture = INDEX_NONE;
+        const FLinearColor* Parameter = nullptr;
         for (const FParticle& Particle : Component.GetSimulation().GetParticles())
         {
-            const FParticleEmitter& Emitter = System->Emitters[static_cast<size_t>(Particle.Emitter)];
-            if (Emitter.Texture == nullptr)
+            if (Particle.Emitter != EmitterIndex)
+            {
+                EmitterIndex = Particle.Emitter;
+                Emitter = &System->Emitters[static_cast<size_t>(EmitterIndex)];
+                if (Emitter->Texture != nullptr)
+                {
+                    Texture = Frame.TextureIndex(Emitter->Texture->GetSourceFile());
+                    Parameter = Emitter->ColorParameter.IsNone()
+                                    ? nullptr
+                                    : Component.GetColorParameters().Find(Emitter->ColorParameter);
+                }
+            }
+            if (Emitter->Texture == nullptr)
             {
                 continue;
             }
             const float Life = Particle.GetLifeFraction();
-            const float Half = 0.5f * Particle.Size * (1.f + (Emitter.EndSizeScale - 1.f) * Life) * Scale.X;
+            const float Half = 0.5f * Particle.Size * (1.f + (Emitter->EndSizeScale - 1.f) * Life) * Scale.X;
             const FVector Centre(Origin.X + Particle.Position.X * Scale.X, Origin.Y,
                                  Origin.Z + Particle.Position.Y * Scale.Z);
-            FDrawQuad& Quad = Add(Component.GetTranslucentSortPriority(), Depth);
-            Quad.Texture = Frame.TextureIndex(Emitter.Texture->GetSourceFile());
+            FDrawQuad& Quad = Add(Priority, Depth);
+            Quad.Texture = Texture;
             Place(Quad, Centre - FVector(Half, 0.f, Half), Centre + FVector(Half, 0.f, Half));
-            Quad.Tint = ParticleColor(Component, Emitter, Life);
+            Quad.Tint = ParticleColor(*Emitter, Parameter, Life);
         }
     }
 
-    static FLinearColor ParticleColor(const UFXSystemComponent& Component, const FParticleEmitter& Emitter,
+    // The emitter's colour at Life, times its colour parameter's value when the component sets one.
+    static FLinearColor ParticleColor(const FParticleEmitter& Emitter, const FLinearColor* Parameter,
                                       float Life)
     {
         auto Mix = [Life](float Start, float End) { return Start + (End - Start) * Life; };
         FLinearColor Color(
             Mix(Emitter.StartColor.R, Emitter.EndColor.R), Mix(Emitter.StartColor.G, Emitter.EndColor.G),
             Mix(Emitter.StartColor.B, Emitter.EndColor.B), Mix(Emitter.StartColor.A, Emitter.EndColor.A));
-        if (const FLinearColor* Parameter = Emitter.ColorParameter.IsNone()
-                                                ? nullptr
-                                                : Component.GetColorParameters().Find(Emitter.ColorParameter))
+        if (Parameter != nullptr)
         {
             Color = {Color.R * Parameter->R, Color.G * Parameter->G, Color.B * Parameter->B,
                      Color.A * Parameter->A};
@@ -162,16 +181,15 @@ private:
 
     void AddSprite(const UPaperSpriteComponent& Sprite)
     {
-        const UTexture2D* Texture = Sprite.GetSpriteTexture();
-        const FBox& Bounds = Sprite.GetBounds();
-        if (Texture == nullptr || !Bounds.bIsValid)
+        const UPaperSpriteComponent::FDrawing Drawing = Sprite.GetDrawing();
+        if (Drawing.Texture == nullptr || !Drawing.Bounds.bIsValid)
         {
             return;
         }
         FDrawQuad& Quad = Add(Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
-        Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
-        Place(Quad, Bounds.Min, Bounds.Max);
-        Quad.Tint = Sprite.GetDrawColor();
+        Quad.Texture = Frame.TextureIndex(Drawing.Texture->GetSourceFile());
+        Place(Quad, Drawing.Bounds.Min, Drawing.Bounds.Max);
+        Quad.Tint = Drawing.Color;
     }
 
     // Texts are drawn after every quad, so a label is never covered by the pictures around it.
@@ -325,6 +343,7 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
         return Frame;
     }
     FSceneQuads Scene(*Projection, *this);
+    PrimitiveKinds.Clear();
     World->ForEachActor<AActor>(
         [&](AActor* Actor)
         {
@@ -334,11 +353,16 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
             }
             for (UActorComponent* Component : Actor->GetComponents())
             {
-                const auto* Primitive = Cast<UPrimitiveComponent>(Component);
-                if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
-                    !Primitive->IsHiddenInGame())
+                // Every kind that draws is a primitive.
+                const FPrimitiveKindCache::EKind Kind = PrimitiveKinds.Find(Component->GetClass());
+                if (Kind == FPrimitiveKindCache::EKind::NotDrawn)
                 {
-                    Scene.AddPrimitive(*Primitive);
+                    continue;
+                }
+                const auto& Primitive = static_cast<const UPrimitiveComponent&>(*Component);
+                if (!Primitive.IsPendingKill() && Primitive.IsVisible() && !Primitive.IsHiddenInGame())
+                {
+                    Scene.AddPrimitive(Primitive, Kind);
                 }
             }
         });

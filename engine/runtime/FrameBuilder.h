@@ -2,6 +2,7 @@
 
 #include "backend/FrameDescription.h"
 #include "core/MathTypes.h"
+#include "runtime/PrimitiveKindCache.h"
 #include "runtime/TileLayerCache.h"
 
 #include <compare>
@@ -47,4 +48,5 @@ private:
     // Where sorted quads are gathered before they trade places with the frame's.
     std::vector<FDrawQuad> SortedQuads;
     FTileLayerCache TileLayers;
+    FPrimitiveKindCache PrimitiveKinds;
 };

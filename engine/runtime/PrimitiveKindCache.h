@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/CoreTypes.h"
+
+#include <array>
+
+class UClass;
+
+// Which of the kinds the scene draws a class of component is, so that the scene walk tells a sprite from
+// a tile map, or from a component that draws nothing, with one look-up per component instead of a cast
+// per kind. Kept for one frame only: a class asset freed between frames may leave its address to another
+// class.
+class FPrimitiveKindCache
+{
+public:
+    enum class EKind : uint8
+    {
+        NotDrawn,
+        Sprite,
+        TileMap,
+        Label,
+        Particles,
+    };
+
+    // Forgets every class.
+    void Clear();
+    EKind Find(const UClass* Class);
+
+private:
+    static EKind KindOf(const UClass* Class);
+
+    struct FEntry
+    {
+        const UClass* Class = nullptr;
+        EKind Kind = EKind::NotDrawn;
+    };
+    // A slot per hash of the class's address; a class that meets another in its slot takes it over, so a
+    // clash costs a cast, never a wrong kind.
+    std::array<FEntry, 64> Entries{};
+};
