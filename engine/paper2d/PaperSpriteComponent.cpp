@@ -32,7 +32,7 @@ FLinearColor UPaperSpriteComponent::DrawColorOf(const FMaterialValues& Values) c
 UPaperSpriteComponent::FDrawing UPaperSpriteComponent::GetDrawing() const
 {
     const FMaterialValues& Values = ReadMaterial();
-    return {Values.Texture, GetBoundsOf(LocalBoundsOf(Values.Texture)), DrawColorOf(Values)};
+    return {Values.Texture, GetBoundsOf(Values.LocalBounds), DrawColorOf(Values)};
 }
 
 const UPaperSpriteComponent::FMaterialValues& UPaperSpriteComponent::ReadMaterial() const
@@ -45,10 +45,13 @@ const UPaperSpriteComponent::FMaterialValues& UPaperSpriteComponent::ReadMateria
     {
         return MaterialValues;
     }
-    MaterialValues = {Material, Revision};
+    MaterialValues = FMaterialValues();
+    MaterialValues.Material = Material;
+    MaterialValues.Revision = Revision;
     if (Material != nullptr)
     {
         MaterialValues.Texture = Material->GetTextureParameterValue(NAME_SpriteTexture);
+        MaterialValues.LocalBounds = LocalBoundsOf(MaterialValues.Texture);
         Material->GetVectorParameterValue(NAME_SpriteTint, MaterialValues.Tint);
         Material->GetScalarParameterValue(NAME_SpriteOpacity, MaterialValues.Opacity);
     }
@@ -57,7 +60,7 @@ const UPaperSpriteComponent::FMaterialValues& UPaperSpriteComponent::ReadMateria
 
 FBox UPaperSpriteComponent::CalcLocalBounds() const
 {
-    return LocalBoundsOf(GetSpriteTexture());
+    return ReadMaterial().LocalBounds;
 }
 
 FBox UPaperSpriteComponent::LocalBoundsOf(const UTexture2D* Texture)

@@ -40,6 +40,8 @@ private:
         const UMaterialInterface* Material = nullptr;
         uint64 Revision = 0;
         UTexture2D* Texture = nullptr;
+        // The texture's size about the component.
+        FBox LocalBounds;
         FLinearColor Tint = FLinearColor::White();
         float Opacity = 1.f;
     };

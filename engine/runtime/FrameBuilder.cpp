@@ -34,10 +34,6 @@ struct FTileGrid
     FVector2D Origin;
     FVector2D Across;
     FVector2D Down;
-    FVector2D Corner(int32 X, int32 Y) const
-    {
-        return Origin + Across * static_cast<float>(X) + Down * static_cast<float>(Y);
-    }
 };
 
 // The widgets come after the scene, whether or not there is a view of it, and after the scene has named
@@ -58,7 +54,7 @@ class FFrameBuilder::FSceneQuads
 public:
     FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
         : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder),
-          TileLayers(Builder.TileLayers)
+          TileLayers(Builder.TileLayers), TileColumns(Builder.TileColumns), TileRows(Builder.TileRows)
     {
         // A shake that rolls the camera turns the whole picture: how far shows in the screen direction of
         // the board plane's X axis.
@@ -253,6 +249,18 @@ private:
                   float Depth)
     {
         const uint32 DepthBits = DepthKey(Depth);
+        // Corner (x, y) is TileColumns[x] + TileRows[y]: the sums of Origin + x Across + y Down in their
+        // order, so the very same floats, with each product made once per column or row, not twice per tile.
+        TileColumns.clear();
+        for (int32 X = 0; X <= Tiles.Extent.X; ++X)
+        {
+            TileColumns.push_back(Grid.Origin + Grid.Across * static_cast<float>(X));
+        }
+        TileRows.clear();
+        for (int32 Y = 0; Y <= Tiles.Extent.Y; ++Y)
+        {
+            TileRows.push_back(Grid.Down * static_cast<float>(Y));
+        }
         const size_t First = Frame.Quads.size();
         Frame.Quads.insert(Frame.Quads.end(), Tiles.Quads.begin(), Tiles.Quads.end());
         const std::filesystem::path* Sheet = nullptr;
@@ -267,8 +275,8 @@ private:
             FDrawQuad& Quad = Frame.Quads[First + Tile];
             const FIntPoint Cell = Tiles.Cells[Tile];
             Quad.Texture = Texture;
-            Quad.ScreenMin = Grid.Corner(Cell.X, Cell.Y);
-            Quad.ScreenMax = Grid.Corner(Cell.X + 1, Cell.Y + 1);
+            Quad.ScreenMin = TileColumns[Cell.X] + TileRows[Cell.Y];
+            Quad.ScreenMax = TileColumns[Cell.X + 1] + TileRows[Cell.Y + 1];
             if (bRolled)
             {
                 Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
@@ -288,6 +296,7 @@ private:
             return;
         }
         Tiles.Cells.push_back({X, Y});
+        Tiles.Extent = {std::max(Tiles.Extent.X, X + 1), std::max(Tiles.Extent.Y, Y + 1)};
         Tiles.Sheets.push_back(&Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
         FDrawQuad& Quad = Tiles.Quads.emplace_back();
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
@@ -320,6 +329,8 @@ private:
     FFrameDescription& Frame;
     std::vector<FQuadOrder>& QuadOrder;
     FTileLayerCache& TileLayers;
+    std::vector<FVector2D>& TileColumns;
+    std::vector<FVector2D>& TileRows;
     // Clockwise on screen, with the cosine and sine of the turn that undoes it, which every quad of a
     // rolled view needs.
     float RollDegrees = 0.f;

@@ -48,5 +48,8 @@ private:
     // Where sorted quads are gathered before they trade places with the frame's.
     std::vector<FDrawQuad> SortedQuads;
     FTileLayerCache TileLayers;
+    // The screen corners of a tile layer's columns and rows this frame.
+    std::vector<FVector2D> TileColumns;
+    std::vector<FVector2D> TileRows;
     FPrimitiveKindCache PrimitiveKinds;
 };
