@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 
 #include <array>
+#include <cstdint>
 
 class UClass;
 
@@ -24,7 +25,18 @@ public:
 
     // Forgets every class.
     void Clear();
-    EKind Find(const UClass* Class);
+    // Inline, since the scene walk asks for every component of every frame.
+    EKind Find(const UClass* Class)
+    {
+        // Fibonacci hashing: the top bits of the product spread addresses that differ only in low bits.
+        const auto Address = reinterpret_cast<uintptr_t>(Class);
+        FEntry& Entry = Entries[static_cast<size_t>((Address * 0x9E3779B97F4A7C15ull) >> 58)];
+        if (Entry.Class != Class)
+        {
+            Entry = {Class, KindOf(Class)};
+        }
+        return Entry.Kind;
+    }
 
 private:
     static EKind KindOf(const UClass* Class);
