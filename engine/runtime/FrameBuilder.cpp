@@ -281,7 +281,7 @@ private:
             {
                 Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
             }
-            QuadOrder.push_back({Priority, DepthBits, static_cast<uint32>(First + Tile)});
+            QuadOrder.push_back(FQuadOrder::Of(Priority, DepthBits, First + Tile));
         }
     }
 
@@ -321,7 +321,7 @@ private:
     // A new quad with its place in the drawing order, for the caller to fill where it lies.
     FDrawQuad& Add(int32 Priority, float Depth)
     {
-        QuadOrder.push_back({Priority, DepthKey(Depth), static_cast<uint32>(Frame.Quads.size())});
+        QuadOrder.push_back(FQuadOrder::Of(Priority, DepthKey(Depth), Frame.Quads.size()));
         return Frame.Quads.emplace_back();
     }
 
