@@ -405,13 +405,23 @@ void FFrameBuilder::SortQuads()
         return;
     }
     RunEnds.push_back(QuadOrder.size());
+    // The quads of the first run that come before every later one are in their place already: mostly the
+    // background and the tile map's layers, the bulk of the frame, which the walk meets first. Only what
+    // follows them is merged and moved.
+    const auto FirstBreak = QuadOrder.begin() + static_cast<std::ptrdiff_t>(RunEnds.front());
+    const size_t Settled = static_cast<size_t>(
+        std::upper_bound(QuadOrder.begin(), FirstBreak, *std::min_element(FirstBreak, QuadOrder.end())) -
+        QuadOrder.begin());
     // The walk meets most quads in order: a primitive lifted to a higher priority than those walked around
     // it, and effects walked after what they cover, start the only other runs. Merging neighbouring runs
     // until one is left costs a pass per halving of the runs, where a full sort costs many.
     MergedOrder.resize(QuadOrder.size());
+    // Both lists hold the settled entries, which no merge touches, whichever ends up as QuadOrder.
+    std::copy(QuadOrder.begin(), QuadOrder.begin() + static_cast<std::ptrdiff_t>(Settled),
+              MergedOrder.begin());
     while (RunEnds.size() > 1)
     {
-        size_t Begin = 0;
+        size_t Begin = Settled;
         size_t Merged = 0;
         for (size_t Run = 0; Run < RunEnds.size(); Run += 2)
         {
@@ -426,9 +436,10 @@ void FFrameBuilder::SortQuads()
         QuadOrder.swap(MergedOrder);
     }
     SortedQuads.clear();
-    for (const FQuadOrder& Entry : QuadOrder)
+    for (size_t Entry = Settled; Entry < QuadOrder.size(); ++Entry)
     {
-        SortedQuads.push_back(Frame.Quads[Entry.Index]);
+        SortedQuads.push_back(Frame.Quads[QuadOrder[Entry].Index]);
     }
-    Frame.Quads.swap(SortedQuads);
+    std::copy(SortedQuads.begin(), SortedQuads.end(),
+              Frame.Quads.begin() + static_cast<std::ptrdiff_t>(Settled));
 }
