@@ -22,7 +22,8 @@ public:
     FBox CalcLocalBounds() const override;
 
     // What a frame draws of the sprite, read from its material once: the picture (null for none), the
-    // bounds (GetBounds) and the draw colour (GetDrawColor).
+    // bounds (GetBounds, the component's own, valid until they are next asked for) and the draw colour
+    // (GetDrawColor).
     struct FDrawing
     {
         const UTexture2D* Texture;
