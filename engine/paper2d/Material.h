@@ -10,6 +10,8 @@ class UMaterial : public UMaterialInterface
     DECLARE_CLASS(UMaterial, UMaterialInterface)
 public:
     UTexture2D* GetTextureParameterValue(FName Name) const override;
+    // Its values come from its file.
+    void PostLoad() override { ParametersChanged(); }
 
 private:
     TOrderedMap<FName, UTexture2D*> TextureParameterValues;

@@ -1,5 +1,24 @@
 #include "paper2d/MaterialInstanceDynamic.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// Stores Value under Name; whether the parameter reads differently now. Values are compared bit for bit,
+// so that a sign of zero or a not-a-number that is set again counts as what it is.
+template <class T> bool Store(TOrderedMap<FName, T>& Values, FName Name, const T& Value)
+{
+    T* Existing = Values.Find(Name);
+    if (Existing != nullptr && std::memcmp(Existing, &Value, sizeof(T)) == 0)
+    {
+        return false;
+    }
+    Values.Add(Name, Value);
+    return true;
+}
+} // namespace
+
 IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine.MaterialInstanceDynamic")
 void UMaterialInstanceDynamic::DescribeClass(TClassBuilder<UMaterialInstanceDynamic>&) {}
 
@@ -12,7 +31,10 @@ UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* P
 
 void UMaterialInstanceDynamic::SetTextureParameterValue(FName Name, UTexture2D* Value)
 {
-    TextureParameterValues.Add(Name, Value);
+    if (Store(TextureParameterValues, Name, Value))
+    {
+        ParametersChanged();
+    }
 }
 
 UTexture2D* UMaterialInstanceDynamic::GetTextureParameterValue(FName Name) const
@@ -26,7 +48,10 @@ UTexture2D* UMaterialInstanceDynamic::GetTextureParameterValue(FName Name) const
 
 void UMaterialInstanceDynamic::SetScalarParameterValue(FName Name, float Value)
 {
-    ScalarParameterValues.Add(Name, Value);
+    if (Store(ScalarParameterValues, Name, Value))
+    {
+        ParametersChanged();
+    }
 }
 
 bool UMaterialInstanceDynamic::GetScalarParameterValue(FName Name, float& Value) const
@@ -41,7 +66,10 @@ bool UMaterialInstanceDynamic::GetScalarParameterValue(FName Name, float& Value)
 
 void UMaterialInstanceDynamic::SetVectorParameterValue(FName Name, const FLinearColor& Value)
 {
-    VectorParameterValues.Add(Name, Value);
+    if (Store(VectorParameterValues, Name, Value))
+    {
+        ParametersChanged();
+    }
 }
 
 bool UMaterialInstanceDynamic::GetVectorParameterValue(FName Name, FLinearColor& Value) const
@@ -52,4 +80,11 @@ bool UMaterialInstanceDynamic::GetVectorParameterValue(FName Name, FLinearColor&
         return true;
     }
     return Parent != nullptr && Parent->GetVectorParameterValue(Name, Value);
+}
+
+uint64 UMaterialInstanceDynamic::GetParameterRevision() const
+{
+    // Revisions only grow, so the larger of the two changes with either.
+    const uint64 Own = UMaterialInterface::GetParameterRevision();
+    return Parent != nullptr ? std::max(Own, Parent->GetParameterRevision()) : Own;
 }

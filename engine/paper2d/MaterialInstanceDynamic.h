@@ -18,6 +18,8 @@ public:
     bool GetScalarParameterValue(FName Name, float& Value) const override;
     void SetVectorParameterValue(FName Name, const FLinearColor& Value);
     bool GetVectorParameterValue(FName Name, FLinearColor& Value) const override;
+    // Its own changes and its parent's.
+    uint64 GetParameterRevision() const override;
 
 private:
     UMaterialInterface* Parent = nullptr;

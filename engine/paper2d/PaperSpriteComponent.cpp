@@ -10,28 +10,61 @@ void UPaperSpriteComponent::DescribeClass(TClassBuilder<UPaperSpriteComponent>& 
 
 UTexture2D* UPaperSpriteComponent::GetSpriteTexture() const
 {
-    const UMaterialInterface* Material = GetMaterial(0);
-    return Material != nullptr ? Material->GetTextureParameterValue(NAME_SpriteTexture) : nullptr;
+    return ReadMaterial().Texture;
 }
 
 FLinearColor UPaperSpriteComponent::GetDrawColor() const
 {
-    FLinearColor Color = SpriteColor;
-    const UMaterialInterface* Material = GetMaterial(0);
-    if (Material == nullptr)
+    return DrawColorOf(ReadMaterial());
+}
+
+FLinearColor UPaperSpriteComponent::DrawColorOf(const FMaterialValues& Values) const
+{
+    const FLinearColor& Color = SpriteColor;
+    if (Values.Material == nullptr)
     {
         return Color;
     }
-    FLinearColor Tint = FLinearColor::White();
-    float Opacity = 1.f;
-    Material->GetVectorParameterValue(NAME_SpriteTint, Tint);
-    Material->GetScalarParameterValue(NAME_SpriteOpacity, Opacity);
-    return {Color.R * Tint.R, Color.G * Tint.G, Color.B * Tint.B, Color.A * Tint.A * Opacity};
+    const FLinearColor& Tint = Values.Tint;
+    return {Color.R * Tint.R, Color.G * Tint.G, Color.B * Tint.B, Color.A * Tint.A * Values.Opacity};
+}
+
+UPaperSpriteComponent::FDrawing UPaperSpriteComponent::GetDrawing() const
+{
+    const FMaterialValues& Values = ReadMaterial();
+    return {Values.Texture, GetBoundsOf(Values.LocalBounds), DrawColorOf(Values)};
+}
+
+const UPaperSpriteComponent::FMaterialValues& UPaperSpriteComponent::ReadMaterial() const
+{
+    // A material freed and another made at its address has a revision of its own, so the pair tells them
+    // apart.
+    const UMaterialInterface* Material = GetMaterial(0);
+    const uint64 Revision = Material != nullptr ? Material->GetParameterRevision() : 0;
+    if (Material == MaterialValues.Material && Revision == MaterialValues.Revision)
+    {
+        return MaterialValues;
+    }
+    MaterialValues = FMaterialValues();
+    MaterialValues.Material = Material;
+    MaterialValues.Revision = Revision;
+    if (Material != nullptr)
+    {
+        MaterialValues.Texture = Material->GetTextureParameterValue(NAME_SpriteTexture);
+        MaterialValues.LocalBounds = LocalBoundsOf(MaterialValues.Texture);
+        Material->GetVectorParameterValue(NAME_SpriteTint, MaterialValues.Tint);
+        Material->GetScalarParameterValue(NAME_SpriteOpacity, MaterialValues.Opacity);
+    }
+    return MaterialValues;
 }
 
 FBox UPaperSpriteComponent::CalcLocalBounds() const
 {
-    const UTexture2D* Texture = GetSpriteTexture();
+    return ReadMaterial().LocalBounds;
+}
+
+FBox UPaperSpriteComponent::LocalBoundsOf(const UTexture2D* Texture)
+{
     if (Texture == nullptr)
     {
         return {};

@@ -21,6 +21,35 @@ public:
     FLinearColor GetDrawColor() const;
     FBox CalcLocalBounds() const override;
 
+    // What a frame draws of the sprite, read from its material once: the picture (null for none), the
+    // bounds (GetBounds, the component's own, valid until they are next asked for) and the draw colour
+    // (GetDrawColor).
+    struct FDrawing
+    {
+        const UTexture2D* Texture;
+        const FBox& Bounds;
+        FLinearColor Color;
+    };
+    FDrawing GetDrawing() const;
+
 private:
+    // What material 0 gave the sprite, kept while the slot holds the same material at the same revision:
+    // the scene asks for it several times per sprite and frame, and a parameter looked up by name costs a
+    // hash.
+    struct FMaterialValues
+    {
+        const UMaterialInterface* Material = nullptr;
+        uint64 Revision = 0;
+        UTexture2D* Texture = nullptr;
+        // The texture's size about the component.
+        FBox LocalBounds;
+        FLinearColor Tint = FLinearColor::White();
+        float Opacity = 1.f;
+    };
+    const FMaterialValues& ReadMaterial() const;
+    FLinearColor DrawColorOf(const FMaterialValues& Values) const;
+    static FBox LocalBoundsOf(const UTexture2D* Texture);
+
     FLinearColor SpriteColor = FLinearColor::White();
+    mutable FMaterialValues MaterialValues;
 };

@@ -34,10 +34,6 @@ struct FTileGrid
     FVector2D Origin;
     FVector2D Across;
     FVector2D Down;
-    FVector2D Corner(int32 X, int32 Y) const
-    {
-        return Origin + Across * static_cast<float>(X) + Down * static_cast<float>(Y);
-    }
 };
 
 // The widgets come after the scene, whether or not there is a view of it, and after the scene has named
@@ -58,7 +54,7 @@ class FFrameBuilder::FSceneQuads
 public:
     FSceneQuads(const FViewProjection& InProjection, FFrameBuilder& Builder)
         : Projection(InProjection), Frame(Builder.Frame), QuadOrder(Builder.QuadOrder),
-          TileLayers(Builder.TileLayers)
+          TileLayers(Builder.TileLayers), TileColumns(Builder.TileColumns), TileRows(Builder.TileRows)
     {
         // A shake that rolls the camera turns the whole picture: how far shows in the screen direction of
         // the board plane's X axis.
@@ -70,23 +66,25 @@ public:
         RollSin = std::sin(Radians);
     }
 
-    void AddPrimitive(const UPrimitiveComponent& Primitive)
+    void AddPrimitive(const UPrimitiveComponent& Primitive, FPrimitiveKindCache::EKind Kind)
     {
-        if (const auto* Sprite = Cast<UPaperSpriteComponent>(&Primitive))
+        using EKind = FPrimitiveKindCache::EKind;
+        switch (Kind)
         {
-            AddSprite(*Sprite);
-        }
-        else if (const auto* TileMap = Cast<UPaperTileMapComponent>(&Primitive))
-        {
-            AddTileMap(*TileMap);
-        }
-        else if (const auto* Label = Cast<UTextRenderComponent>(&Primitive))
-        {
-            AddLabel(*Label);
-        }
-        else if (const auto* Particles = Cast<UFXSystemComponent>(&Primitive))
-        {
-            AddParticles(*Particles);
+        case EKind::Sprite:
+            AddSprite(static_cast<const UPaperSpriteComponent&>(Primitive));
+            break;
+        case EKind::TileMap:
+            AddTileMap(static_cast<const UPaperTileMapComponent&>(Primitive));
+            break;
+        case EKind::Label:
+            AddLabel(static_cast<const UTextRenderComponent&>(Primitive));
+            break;
+        case EKind::Particles:
+            AddParticles(static_cast<const UFXSystemComponent&>(Primitive));
+            break;
+        case EKind::NotDrawn:
+            break;
         }
     }
 
@@ -125,34 +123,51 @@ private:
         const FVector Origin = Component.GetComponentLocation();
         const FVector Scale = Component.GetComponentTransform().Scale3D;
         const float Depth = Origin.Y;
+        const int32 Priority = Component.GetTranslucentSortPriority();
+        // What the particles of one emitter share, found once per run of its particles: the emitter's
+        // particles mostly follow one another.
+        int32 EmitterIndex = INDEX_NONE;
+        const FParticleEmitter* Emitter = nullptr;
+        int32 Texture = INDEX_NONE;
+        const FLinearColor* Parameter = nullptr;
         for (const FParticle& Particle : Component.GetSimulation().GetParticles())
         {
-            const FParticleEmitter& Emitter = System->Emitters[static_cast<size_t>(Particle.Emitter)];
-            if (Emitter.Texture == nullptr)
+            if (Particle.Emitter != EmitterIndex)
+            {
+                EmitterIndex = Particle.Emitter;
+                Emitter = &System->Emitters[static_cast<size_t>(EmitterIndex)];
+                if (Emitter->Texture != nullptr)
+                {
+                    Texture = Frame.TextureIndex(Emitter->Texture->GetSourceFile());
+                    Parameter = Emitter->ColorParameter.IsNone()
+                                    ? nullptr
+                                    : Component.GetColorParameters().Find(Emitter->ColorParameter);
+                }
+            }
+            if (Emitter->Texture == nullptr)
             {
                 continue;
             }
             const float Life = Particle.GetLifeFraction();
-            const float Half = 0.5f * Particle.Size * (1.f + (Emitter.EndSizeScale - 1.f) * Life) * Scale.X;
+            const float Half = 0.5f * Particle.Size * (1.f + (Emitter->EndSizeScale - 1.f) * Life) * Scale.X;
             const FVector Centre(Origin.X + Particle.Position.X * Scale.X, Origin.Y,
                                  Origin.Z + Particle.Position.Y * Scale.Z);
-            FDrawQuad& Quad = Add(Component.GetTranslucentSortPriority(), Depth);
-            Quad.Texture = Frame.TextureIndex(Emitter.Texture->GetSourceFile());
+            FDrawQuad& Quad = Add(Priority, Depth);
+            Quad.Texture = Texture;
             Place(Quad, Centre - FVector(Half, 0.f, Half), Centre + FVector(Half, 0.f, Half));
-            Quad.Tint = ParticleColor(Component, Emitter, Life);
+            Quad.Tint = ParticleColor(*Emitter, Parameter, Life);
         }
     }
 
-    static FLinearColor ParticleColor(const UFXSystemComponent& Component, const FParticleEmitter& Emitter,
+    // The emitter's colour at Life, times its colour parameter's value when the component sets one.
+    static FLinearColor ParticleColor(const FParticleEmitter& Emitter, const FLinearColor* Parameter,
                                       float Life)
     {
         auto Mix = [Life](float Start, float End) { return Start + (End - Start) * Life; };
         FLinearColor Color(
             Mix(Emitter.StartColor.R, Emitter.EndColor.R), Mix(Emitter.StartColor.G, Emitter.EndColor.G),
             Mix(Emitter.StartColor.B, Emitter.EndColor.B), Mix(Emitter.StartColor.A, Emitter.EndColor.A));
-        if (const FLinearColor* Parameter = Emitter.ColorParameter.IsNone()
-                                                ? nullptr
-                                                : Component.GetColorParameters().Find(Emitter.ColorParameter))
+        if (Parameter != nullptr)
         {
             Color = {Color.R * Parameter->R, Color.G * Parameter->G, Color.B * Parameter->B,
                      Color.A * Parameter->A};
@@ -162,16 +177,15 @@ private:
 
     void AddSprite(const UPaperSpriteComponent& Sprite)
     {
-        const UTexture2D* Texture = Sprite.GetSpriteTexture();
-        const FBox& Bounds = Sprite.GetBounds();
-        if (Texture == nullptr || !Bounds.bIsValid)
+        const UPaperSpriteComponent::FDrawing Drawing = Sprite.GetDrawing();
+        if (Drawing.Texture == nullptr || !Drawing.Bounds.bIsValid)
         {
             return;
         }
         FDrawQuad& Quad = Add(Sprite.GetTranslucentSortPriority(), Sprite.GetComponentLocation().Y);
-        Quad.Texture = Frame.TextureIndex(Texture->GetSourceFile());
-        Place(Quad, Bounds.Min, Bounds.Max);
-        Quad.Tint = Sprite.GetDrawColor();
+        Quad.Texture = Frame.TextureIndex(Drawing.Texture->GetSourceFile());
+        Place(Quad, Drawing.Bounds.Min, Drawing.Bounds.Max);
+        Quad.Tint = Drawing.Color;
     }
 
     // Texts are drawn after every quad, so a label is never covered by the pictures around it.
@@ -235,6 +249,18 @@ private:
                   float Depth)
     {
         const uint32 DepthBits = DepthKey(Depth);
+        // Corner (x, y) is TileColumns[x] + TileRows[y]: the sums of Origin + x Across + y Down in their
+        // order, so the very same floats, with each product made once per column or row, not twice per tile.
+        TileColumns.clear();
+        for (int32 X = 0; X <= Tiles.Extent.X; ++X)
+        {
+            TileColumns.push_back(Grid.Origin + Grid.Across * static_cast<float>(X));
+        }
+        TileRows.clear();
+        for (int32 Y = 0; Y <= Tiles.Extent.Y; ++Y)
+        {
+            TileRows.push_back(Grid.Down * static_cast<float>(Y));
+        }
         const size_t First = Frame.Quads.size();
         Frame.Quads.insert(Frame.Quads.end(), Tiles.Quads.begin(), Tiles.Quads.end());
         const std::filesystem::path* Sheet = nullptr;
@@ -249,13 +275,13 @@ private:
             FDrawQuad& Quad = Frame.Quads[First + Tile];
             const FIntPoint Cell = Tiles.Cells[Tile];
             Quad.Texture = Texture;
-            Quad.ScreenMin = Grid.Corner(Cell.X, Cell.Y);
-            Quad.ScreenMax = Grid.Corner(Cell.X + 1, Cell.Y + 1);
+            Quad.ScreenMin = TileColumns[Cell.X] + TileRows[Cell.Y];
+            Quad.ScreenMax = TileColumns[Cell.X + 1] + TileRows[Cell.Y + 1];
             if (bRolled)
             {
                 Turn(Quad, (Quad.ScreenMin + Quad.ScreenMax) * 0.5f);
             }
-            QuadOrder.push_back({Priority, DepthBits, static_cast<uint32>(First + Tile)});
+            QuadOrder.push_back(FQuadOrder::Of(Priority, DepthBits, First + Tile));
         }
     }
 
@@ -270,6 +296,7 @@ private:
             return;
         }
         Tiles.Cells.push_back({X, Y});
+        Tiles.Extent = {std::max(Tiles.Extent.X, X + 1), std::max(Tiles.Extent.Y, Y + 1)};
         Tiles.Sheets.push_back(&Tile.TileSet->GetTileSheetTexture()->GetSourceFile());
         FDrawQuad& Quad = Tiles.Quads.emplace_back();
         Quad.Source = {Origin.X, Origin.Y, Tile.TileSet->GetTileSize().X, Tile.TileSet->GetTileSize().Y};
@@ -294,7 +321,7 @@ private:
     // A new quad with its place in the drawing order, for the caller to fill where it lies.
     FDrawQuad& Add(int32 Priority, float Depth)
     {
-        QuadOrder.push_back({Priority, DepthKey(Depth), static_cast<uint32>(Frame.Quads.size())});
+        QuadOrder.push_back(FQuadOrder::Of(Priority, DepthKey(Depth), Frame.Quads.size()));
         return Frame.Quads.emplace_back();
     }
 
@@ -302,6 +329,8 @@ private:
     FFrameDescription& Frame;
     std::vector<FQuadOrder>& QuadOrder;
     FTileLayerCache& TileLayers;
+    std::vector<FVector2D>& TileColumns;
+    std::vector<FVector2D>& TileRows;
     // Clockwise on screen, with the cosine and sine of the turn that undoes it, which every quad of a
     // rolled view needs.
     float RollDegrees = 0.f;
@@ -325,6 +354,7 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
         return Frame;
     }
     FSceneQuads Scene(*Projection, *this);
+    PrimitiveKinds.Clear();
     World->ForEachActor<AActor>(
         [&](AActor* Actor)
         {
@@ -334,11 +364,16 @@ const FFrameDescription& FFrameBuilder::Build(UWorld* World, FIntPoint ViewportS
             }
             for (UActorComponent* Component : Actor->GetComponents())
             {
-                const auto* Primitive = Cast<UPrimitiveComponent>(Component);
-                if (Primitive != nullptr && !Primitive->IsPendingKill() && Primitive->IsVisible() &&
-                    !Primitive->IsHiddenInGame())
+                // Every kind that draws is a primitive.
+                const FPrimitiveKindCache::EKind Kind = PrimitiveKinds.Find(Component->GetClass());
+                if (Kind == FPrimitiveKindCache::EKind::NotDrawn)
                 {
-                    Scene.AddPrimitive(*Primitive);
+                    continue;
+                }
+                const auto& Primitive = static_cast<const UPrimitiveComponent&>(*Component);
+                if (!Primitive.IsPendingKill() && Primitive.IsVisible() && !Primitive.IsHiddenInGame())
+                {
+                    Scene.AddPrimitive(Primitive, Kind);
                 }
             }
         });
@@ -370,13 +405,23 @@ void FFrameBuilder::SortQuads()
         return;
     }
     RunEnds.push_back(QuadOrder.size());
+    // The quads of the first run that come before every later one are in their place already: mostly the
+    // background and the tile map's layers, the bulk of the frame, which the walk meets first. Only what
+    // follows them is merged and moved.
+    const auto FirstBreak = QuadOrder.begin() + static_cast<std::ptrdiff_t>(RunEnds.front());
+    const size_t Settled = static_cast<size_t>(
+        std::upper_bound(QuadOrder.begin(), FirstBreak, *std::min_element(FirstBreak, QuadOrder.end())) -
+        QuadOrder.begin());
     // The walk meets most quads in order: a primitive lifted to a higher priority than those walked around
     // it, and effects walked after what they cover, start the only other runs. Merging neighbouring runs
     // until one is left costs a pass per halving of the runs, where a full sort costs many.
     MergedOrder.resize(QuadOrder.size());
+    // Both lists hold the settled entries, which no merge touches, whichever ends up as QuadOrder.
+    std::copy(QuadOrder.begin(), QuadOrder.begin() + static_cast<std::ptrdiff_t>(Settled),
+              MergedOrder.begin());
     while (RunEnds.size() > 1)
     {
-        size_t Begin = 0;
+        size_t Begin = Settled;
         size_t Merged = 0;
         for (size_t Run = 0; Run < RunEnds.size(); Run += 2)
         {
@@ -391,9 +436,10 @@ void FFrameBuilder::SortQuads()
         QuadOrder.swap(MergedOrder);
     }
     SortedQuads.clear();
-    for (const FQuadOrder& Entry : QuadOrder)
+    for (size_t Entry = Settled; Entry < QuadOrder.size(); ++Entry)
     {
-        SortedQuads.push_back(Frame.Quads[Entry.Index]);
+        SortedQuads.push_back(Frame.Quads[QuadOrder[Entry].Index]);
     }
-    Frame.Quads.swap(SortedQuads);
+    std::copy(SortedQuads.begin(), SortedQuads.end(),
+              Frame.Quads.begin() + static_cast<std::ptrdiff_t>(Settled));
 }

@@ -26,6 +26,7 @@ FTileLayerCache::FLayerQuads& FTileLayerCache::Find(const UPaperTileLayer& Layer
         Found->Quads.Quads.clear();
         Found->Quads.Cells.clear();
         Found->Quads.Sheets.clear();
+        Found->Quads.Extent = {0, 0};
     }
     return Found->Quads;
 }

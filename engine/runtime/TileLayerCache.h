@@ -23,6 +23,8 @@ public:
         // Per quad, its tile's cell and the file of its tile set's sheet.
         std::vector<FIntPoint> Cells;
         std::vector<const std::filesystem::path*> Sheets;
+        // How many columns and rows the cells span.
+        FIntPoint Extent{0, 0};
     };
 
     // The kept tiles of Layer, or, when it changed (bFresh false), an emptied set for the caller to fill.

@@ -63,11 +63,10 @@ FBox TransformBox(const FBox& Local, const FTransform& Transform)
 }
 } // namespace
 
-const FBox& UPrimitiveComponent::GetBounds() const
+const FBox& UPrimitiveComponent::GetBoundsOf(const FBox& Local) const
 {
     // Comparing what the bounds come from costs less than keeping every mover informed, and cannot miss a
     // change (a local size read from a file, a parent moved).
-    const FBox Local = CalcLocalBounds();
     const FTransform& Transform = GetComponentTransform();
     if (!bBoundsCached || !SameBox(Local, CachedLocalBounds) || !(Transform == CachedBoundsTransform))
     {

@@ -30,7 +30,7 @@ public:
     virtual FBox CalcLocalBounds() const { return FBox(); }
     // The local bounds after the component's world transform, boxed again along the world axes; empty
     // when the local bounds are. Recomputed only when the transform or the local bounds changed.
-    const FBox& GetBounds() const;
+    const FBox& GetBounds() const { return GetBoundsOf(CalcLocalBounds()); }
     // The centre of the bounds; the component's location when they are empty.
     FVector GetBoundsOrigin() const;
     // Half the size of the bounds; zero when they are empty.
@@ -57,6 +57,11 @@ public:
     }
 
     ECanBeCharacterBase CanCharacterStepUpOn = ECB_Yes;
+
+protected:
+    // GetBounds for local bounds that the caller has at hand: kinds whose size comes from what they read
+    // anyway read it once.
+    const FBox& GetBoundsOf(const FBox& Local) const;
 
 private:
     std::vector<TWeakObjectPtr<UMaterialInterface>> Materials;

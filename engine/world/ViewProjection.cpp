@@ -2,11 +2,6 @@
 
 namespace
 {
-float Dot(const FVector& A, const FVector& B)
-{
-    return A.X * B.X + A.Y * B.Y + A.Z * B.Z;
-}
-
 // The sine and cosine of right angles leave residues near 1e-8 in the rotated axes. Dropping them keeps
 // an axis-aligned camera exact: a world edge at a whole number of units lands on a whole pixel, which the
 // strict rectangle tests of the rules depend on.
@@ -53,13 +48,6 @@ std::optional<FViewProjection> FViewProjection::Make(const FMinimalViewInfo& Vie
     Projection.ViewMax = Projection.ScreenCentre + ViewSize * 0.5f;
     Projection.PixelsPerUnit = ViewSize.X / View.OrthoWidth;
     return Projection;
-}
-
-FVector2D FViewProjection::WorldToScreen(const FVector& WorldLocation) const
-{
-    const FVector FromCamera = WorldLocation - Location;
-    return {ScreenCentre.X + Dot(FromCamera, Right) * PixelsPerUnit,
-            ScreenCentre.Y - Dot(FromCamera, Up) * PixelsPerUnit};
 }
 
 void FViewProjection::ScreenToWorld(const FVector2D& ScreenPosition, FVector& WorldOrigin,

@@ -20,7 +20,13 @@ public:
     // positive, an empty viewport, or a constrained aspect ratio that is not positive.
     static std::optional<FViewProjection> Make(const FMinimalViewInfo& View, const FIntPoint& ViewportSize);
 
-    FVector2D WorldToScreen(const FVector& WorldLocation) const;
+    // Inline: the frame places every quad of the scene with it.
+    FVector2D WorldToScreen(const FVector& WorldLocation) const
+    {
+        const FVector FromCamera = WorldLocation - Location;
+        return {ScreenCentre.X + Dot(FromCamera, Right) * PixelsPerUnit,
+                ScreenCentre.Y - Dot(FromCamera, Up) * PixelsPerUnit};
+    }
     // The ray through a screen position: it starts on the camera's plane (the plane through the camera
     // that faces along the view) and runs along the view direction. Every point of the ray projects to
     // ScreenPosition.
@@ -33,6 +39,7 @@ public:
 
 private:
     FViewProjection() = default;
+    static float Dot(const FVector& A, const FVector& B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; }
 
     FVector Location;
     FVector Forward;

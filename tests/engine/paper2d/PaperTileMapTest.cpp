@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "world/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -172,4 +173,73 @@ TEST(PaperSprite, IsAsLargeAsItsTextureAndCentredOnItsComponent)
     EXPECT_EQ(Bounds.Max, FVector(64, 0, 48));
     Sprite->MarkPendingKill();
     CollectGarbage();
+}
+
+// A sprite keeps what it read from its material; each change that alters what it draws must reach the
+// next frame: the picture, its size and the colour, whichever material of the chain changed.
+TEST(PaperSprite, WhatItDrawsFollowsEveryChangeOfItsMaterials)
+{
+    FTempFolder Content;
+    Content.Write("Textures/T_Small.png", Png(16, 8));
+    Content.Write("Textures/T_Large.png", Png(64, 32));
+    FAssetManager Assets(Content.Path());
+    auto* Small = Assets.LoadObject<UTexture2D>("/Game/Textures/T_Small");
+    auto* Large = Assets.LoadObject<UTexture2D>("/Game/Textures/T_Large");
+    struct FCase
+    {
+        const char* What;
+        std::function<void(UPaperSpriteComponent&, UMaterialInstanceDynamic& Parent,
+                           UMaterialInstanceDynamic& Instance)>
+            Change;
+        UTexture2D* Texture;
+        float Alpha;
+    };
+    const FCase Cases[] = {
+        {"the parent's tint, which the instance reads through",
+         [](auto&, auto& Parent, auto&) {
+             Parent.SetVectorParameterValue(NAME_SpriteTint, {1.f, 1.f, 1.f, 0.25f});
+         },
+         Small, 0.125f},
+        {"the parent's picture",
+         [&](auto&, auto& Parent, auto&) { Parent.SetTextureParameterValue(NAME_SpriteTexture, Large); },
+         Large, 0.5f},
+        {"the instance's own picture",
+         [&](auto&, auto&, auto& Instance) { Instance.SetTextureParameterValue(NAME_SpriteTexture, Large); },
+         Large, 0.5f},
+        {"the instance's tint",
+         [](auto&, auto&, auto& Instance) {
+             Instance.SetVectorParameterValue(NAME_SpriteTint, {1.f, 1.f, 1.f, 0.75f});
+         },
+         Small, 0.375f},
+        {"another material in the slot",
+         [](auto& Sprite, auto& Parent, auto&) { Sprite.SetMaterial(0, &Parent); }, Small, 1.f},
+        {"the material gone", [](auto&, auto&, auto& Instance) { Instance.MarkPendingKill(); }, nullptr, 1.f},
+    };
+    for (const FCase& Case : Cases)
+    {
+        auto* Sprite = NewObject<UPaperSpriteComponent>();
+        auto* Parent = UMaterialInstanceDynamic::Create(nullptr, Sprite);
+        Parent->SetTextureParameterValue(NAME_SpriteTexture, Small);
+        auto* Instance = UMaterialInstanceDynamic::Create(Parent, Sprite);
+        Instance->SetScalarParameterValue(NAME_SpriteOpacity, 0.5f);
+        Sprite->SetMaterial(0, Instance);
+        ASSERT_EQ(Sprite->GetDrawing().Texture, Small) << Case.What;
+        ASSERT_FLOAT_EQ(Sprite->GetDrawing().Color.A, 0.5f) << Case.What;
+
+        Case.Change(*Sprite, *Parent, *Instance);
+        const UPaperSpriteComponent::FDrawing Drawing = Sprite->GetDrawing();
+        EXPECT_EQ(Drawing.Texture, Case.Texture) << Case.What;
+        EXPECT_EQ(Sprite->GetSpriteTexture(), Case.Texture) << Case.What;
+        EXPECT_FLOAT_EQ(Drawing.Color.A, Case.Alpha) << Case.What;
+        EXPECT_EQ(Sprite->GetDrawColor(), Drawing.Color) << Case.What;
+        EXPECT_EQ(Drawing.Bounds.bIsValid, Case.Texture != nullptr) << Case.What;
+        if (Case.Texture != nullptr)
+        {
+            const FVector Half(Case.Texture->GetSizeX() * 0.5f, 0.f, Case.Texture->GetSizeY() * 0.5f);
+            EXPECT_EQ(Drawing.Bounds.Max, Half) << Case.What;
+            EXPECT_EQ(Sprite->GetBounds().Min, -Half) << Case.What;
+        }
+        Sprite->MarkPendingKill();
+        CollectGarbage();
+    }
 }

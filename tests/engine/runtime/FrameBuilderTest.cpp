@@ -188,6 +188,14 @@ TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
     Sprites[13].first = -1;
     Cast<UPaperSpriteComponent>(Actors[13]->GetRootComponent())->SetTranslucentSortPriority(-1);
     EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
+    // Met in order but for one that belongs among the first few: those before it stay, the rest moves.
+    for (size_t Index = 0; Index < std::size(Sprites); ++Index)
+    {
+        Sprites[Index].first = Index == 12 ? 7 : 2 * static_cast<int32>(Index);
+        Cast<UPaperSpriteComponent>(Actors[Index]->GetRootComponent())
+            ->SetTranslucentSortPriority(Sprites[Index].first);
+    }
+    EXPECT_EQ(Drawn(Builder.Build(World, {1920, 1080})), Expected());
 }
 
 // What a layer's tiles show is kept from frame to frame and read again once the layer is set up anew;
