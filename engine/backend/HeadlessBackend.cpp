@@ -1,8 +1,14 @@
 #include "backend/HeadlessBackend.h"
 
+#include <algorithm>
+
 FHeadlessBackend::FHeadlessBackend(float InFixedStep, FIntPoint InViewportSize)
     : FixedStep(InFixedStep), ViewportSize(InViewportSize)
 {
+    // Room for the recordings of a long game, so that a frame with a sound or rumble in it allocates
+    // nothing.
+    Sounds.reserve(RecordingsReserved);
+    Rumbles.reserve(RecordingsReserved);
 }
 
 void FHeadlessBackend::ScheduleEvents(std::vector<FScriptedEvent> Events)
@@ -31,8 +37,17 @@ void FHeadlessBackend::PollEvents(std::vector<FPlatformEvent>& Events)
 FSoundHandle FHeadlessBackend::PlaySound(const std::filesystem::path& File, float Volume, bool bLooping)
 {
     const auto Handle = static_cast<FSoundHandle>(Sounds.size() + 1);
-    Sounds.push_back({Handle, File, Volume, bLooping, false, false});
+    Sounds.push_back({Handle, KeepFile(File), Volume, bLooping, false, false});
     return Handle;
+}
+
+const std::filesystem::path& FHeadlessBackend::KeepFile(const std::filesystem::path& File)
+{
+    // A game plays a few files over and over; each is kept once.
+    const auto Kept =
+        std::find_if(Files.rbegin(), Files.rend(),
+                     [&File](const std::filesystem::path& Known) { return Known.native() == File.native(); });
+    return Kept != Files.rend() ? *Kept : Files.emplace_back(File);
 }
 
 FRecordedSound* FHeadlessBackend::FindSound(FSoundHandle Sound)

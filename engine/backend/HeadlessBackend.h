@@ -10,7 +10,8 @@
 struct FRecordedSound
 {
     FSoundHandle Handle = 0;
-    std::filesystem::path File;
+    // Kept once by the backend for every play of it, so that recording a sound allocates nothing.
+    const std::filesystem::path& File;
     float Volume = 1.f;
     bool bLooping = false;
     bool bPaused = false;
@@ -63,6 +64,8 @@ public:
     const std::vector<FRumble>& GetRumbles() const { return Rumbles; }
 
 private:
+    static constexpr size_t RecordingsReserved = 4096;
+
     float FixedStep;
     FIntPoint ViewportSize;
     std::deque<FPlatformEvent> Queued;
@@ -70,6 +73,9 @@ private:
     int32 PollFrame = 0;
     std::vector<FRumble> Rumbles;
     std::vector<FRecordedSound> Sounds;
+    // Every file played so far, once each; a deque keeps them where the recordings point.
+    std::deque<std::filesystem::path> Files;
 
     FRecordedSound* FindSound(FSoundHandle Sound);
+    const std::filesystem::path& KeepFile(const std::filesystem::path& File);
 };

@@ -34,6 +34,11 @@ void SetVerboseLogging(bool bEnabled)
     GVerbose = bEnabled;
 }
 
+bool IsVerboseLineHeard()
+{
+    return GVerbose || !Captures().empty();
+}
+
 void LogMessage(ELogVerbosity Verbosity, std::string_view Category, std::string_view Message)
 {
     bool bQuiet = false;

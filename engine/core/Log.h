@@ -27,6 +27,8 @@ void LogMessage(ELogVerbosity Verbosity, std::string_view Category, std::string_
 
 // Verbose lines are dropped unless switched on; the others always print.
 void SetVerboseLogging(bool bEnabled);
+// Whether a verbose line reaches anyone: it prints, or a capture is alive.
+bool IsVerboseLineHeard();
 
 template <class... Args>
 void LogError(std::string_view Category, std::string_view Pattern, const Args&... Values)
@@ -46,7 +48,11 @@ void LogDisplay(std::string_view Category, std::string_view Pattern, const Args&
 template <class... Args>
 void LogVerbose(std::string_view Category, std::string_view Pattern, const Args&... Values)
 {
-    LogMessage(ELogVerbosity::Verbose, Category, Format(Pattern, Values...));
+    // Rules log verbose lines in the frames where things happen; a line nobody hears is not formatted.
+    if (IsVerboseLineHeard())
+    {
+        LogMessage(ELogVerbosity::Verbose, Category, Format(Pattern, Values...));
+    }
 }
 
 // Records every line logged while it lives; with bQuiet the lines are kept off stderr.

@@ -33,4 +33,14 @@ public:
     // A cell that is not on the board reads as Free: content closes the board with blocked cells.
     virtual ECellState GetCellState(FIntPoint Cell) const = 0;
     virtual ~FGrid() = default;
+
+    // How often the cells were built: what a rule derives from them once holds until this changes.
+    int32 GetBuildCount() const { return BuildCount; }
+
+protected:
+    // Every Build calls this once it has read the cells.
+    void CountBuild() { ++BuildCount; }
+
+private:
+    int32 BuildCount = 0;
 };

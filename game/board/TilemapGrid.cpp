@@ -19,6 +19,7 @@ void FTilemapGrid::Build()
 {
     ReadCells();
     IndexCellStates();
+    CountBuild();
 }
 
 void FTilemapGrid::ReadCells()

@@ -17,7 +17,8 @@ FComboComponent::~FComboComponent() = default;
 void FComboComponent::SetCombo(int32 Value)
 {
     CurrentCombo = Value;
-    for (UUserWidget* Widget : UUISubsystem::GetWidgets<UComboComponentUI>(Owner.Get()))
+    UUISubsystem::GetWidgets<UComboComponentUI>(Owner.Get(), Widgets);
+    for (UUserWidget* Widget : Widgets)
     {
         UComboComponentUI::Execute_SetCombo(Widget, Value, GetMaxCombo());
     }
@@ -26,7 +27,8 @@ void FComboComponent::SetCombo(int32 Value)
 void FComboComponent::SetComboAccumulated(int32 Value)
 {
     AccumulatedCombo = Value;
-    for (UUserWidget* Widget : UUISubsystem::GetWidgets<UComboComponentUI>(Owner.Get()))
+    UUISubsystem::GetWidgets<UComboComponentUI>(Owner.Get(), Widgets);
+    for (UUserWidget* Widget : Widgets)
     {
         UComboComponentUI::Execute_SetComboAccumulated(Widget, Value, GetMaxCombo());
     }

@@ -5,8 +5,11 @@
 #include "game/data/ComboSource.h"
 #include "game/rules/FlowComponent.h"
 
+#include <vector>
+
 class AActor;
 class UComboComponentData;
+class UUserWidget;
 
 // The combo of the running cascade, the combo accumulated since the last area explosion, and the
 // countdown of matches before the combo rises. The combo widgets show both combos; figures follow the
@@ -35,4 +38,8 @@ public:
     // StartComboCount at creation.
     int32 ComboCountdown = 0;
     FAccumulatedComboChangedEvent OnAccumulatedComboChanged;
+
+private:
+    // Kept between the matches, so that showing a combo allocates nothing.
+    std::vector<UUserWidget*> Widgets;
 };

@@ -100,8 +100,8 @@ void FDestroyComponent::DestroyFigures(const std::vector<AFigure*>& Figures, EDe
     }
     // Only figures on the board can be destroyed: a pooled actor keeps its life serial until it is
     // reused, so a record naming it then would take the reused figure off the board.
-    std::vector<FFigureRef> Named;
-    Named.reserve(Figures.size());
+    std::vector<FFigureRef>& Named = NamedFigures;
+    Named.clear();
     for (AFigure* Figure : Figures)
     {
         if (IsValid(Figure) && Board->IsOnBoard(Figure))
@@ -146,9 +146,10 @@ void FDestroyComponent::DestroyFiguresNow(const std::vector<FFigureRef>& Figures
     // Without the explosion rule an explode figure is destroyed like any other.
     const std::vector<AFigure*>* Exploded = Explosion != nullptr ? &Explosion->InProgressFigures : nullptr;
     const float DestroyTime = GetDestroyTime();
-    std::vector<AFigure*> Chained;
-    std::vector<AFigure*> WithParticles;
-    WithParticles.reserve(Current.size());
+    std::vector<AFigure*>& Chained = ChainedFigures;
+    std::vector<AFigure*>& WithParticles = FiguresWithParticles;
+    Chained.clear();
+    WithParticles.clear();
     for (const FFigureRef& Ref : Current)
     {
         AFigure* Figure = Ref.Figure;

@@ -69,4 +69,10 @@ public:
 
 private:
     float GetDestroyTime() const;
+
+    // The lists of one request, kept between requests so that a destroy allocates only its group's list.
+    // DestroyFiguresNow may take NamedFigures and starts nothing that asks for a destroy meanwhile.
+    std::vector<FFigureRef> NamedFigures;
+    std::vector<AFigure*> ChainedFigures;
+    std::vector<AFigure*> FiguresWithParticles;
 };

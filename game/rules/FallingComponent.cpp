@@ -37,6 +37,14 @@ FVector PlaneDirection(const FVector& From, const FVector& To)
     return FVector(Delta.X / Length, 0.f, Delta.Z / Length);
 }
 
+// A stands on a lower row than B, so it moves first and frees its cell for B.
+bool IsLowerRow(const AFigure* A, const AFigure* B, const FFigureMap& Cells)
+{
+    const FIntPoint* CellA = Cells.Find(const_cast<AFigure*>(A));
+    const FIntPoint* CellB = Cells.Find(const_cast<AFigure*>(B));
+    return CellA != nullptr && CellB != nullptr && CellA->Y > CellB->Y;
+}
+
 // Moves in the board's plane and keeps the figure's depth.
 void MoveBy(AFigure* Figure, const FVector& Current, const FVector& Direction, float Distance)
 {
@@ -66,16 +74,11 @@ void FFallingComponent::Tick(float DeltaSeconds)
     {
         // Every cell is asked who stands on it, and every standing figure about the cells below: the
         // index answers in one step where the figure grid walks its map.
-        const FIntPoint Size = Board->GetSize();
         CellIndex.Build(*Board, Figures->Figures);
-        // Bottom row first, each row from the right: a figure that starts falling frees its cell for the
-        // figure above, which this pass visits later.
-        for (int32 Y = Size.Y - 1; Y >= 0; --Y)
+        Paths.Update(*Board);
+        if (!IsSettled(*Figures))
         {
-            for (int32 X = Size.X - 1; X >= 0; --X)
-            {
-                ProcessCellOn({X, Y}, *Board, *Figures);
-            }
+            RunPass(*Board, *Figures);
         }
     }
     if (!bFallingPhase && Data.IsValid())
@@ -95,40 +98,65 @@ void FFallingComponent::Tick(float DeltaSeconds)
     }
 }
 
-void FFallingComponent::ProcessCell(FIntPoint Cell)
+bool FFallingComponent::IsSettled(const FFigureGrid& Figures) const
 {
-    const std::shared_ptr<FGrid> Board = Grid.lock();
-    const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    if (Board != nullptr && Figures != nullptr)
+    for (const FIntPoint Cell : Paths.GetTargetCells())
     {
-        ProcessCellOn(Cell, *Board, *Figures);
+        if (CellIndex.GetFigureAt(Cell, Figures.Figures) == nullptr)
+        {
+            return false;
+        }
+    }
+    for (const FIntPoint Cell : Paths.GetTopCells())
+    {
+        if (const AFigure* Figure = CellIndex.GetFigureAt(Cell, Figures.Figures);
+            Figure == nullptr || Figure->IsPendingKill())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FFallingComponent::RunPass(const FGrid& Board, FFigureGrid& Figures)
+{
+    // Bottom row first, each row from the right: a figure that starts falling frees its cell for the
+    // figure above, which this pass visits later.
+    const std::vector<FFallPaths::FPath>& Cells = Paths.GetPaths();
+    for (auto Path = Cells.rbegin(); Path != Cells.rend(); ++Path)
+    {
+        if (!Path->bFree)
+        {
+            continue;
+        }
+        AFigure* Figure = CellIndex.GetFigureAt(Path->Cell, Figures.Figures);
+        if (Figure != nullptr && !Figure->IsPendingKill())
+        {
+            FIntPoint Target;
+            // The questions have no effects, so the cheapest come first.
+            if (!Figure->GetDestroying() && FindFallTarget(Path->Targets, Target, Figures) &&
+                !FallingFigures.Contains(Figure))
+            {
+                StartFallingTo(Figure, Path->Cell, Target, Board, Figures);
+            }
+        }
+        else if (Path->Cell.Y == 0)
+        {
+            FillTopCell(Path->Cell, Board, Figures);
+        }
     }
 }
 
-void FFallingComponent::ProcessCellOn(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures)
+void FFallingComponent::StartFallingTo(AFigure* Figure, FIntPoint Cell, FIntPoint Target, const FGrid& Board,
+                                       FFigureGrid& Figures)
 {
-    if (Board.GetCellState(Cell) != ECellState::Free)
-    {
-        return;
-    }
-    AFigure* Figure = CellIndex.GetFigureAt(Cell, Figures.Figures);
-    if (Figure != nullptr && !Figure->IsPendingKill())
-    {
-        FIntPoint Target;
-        if (FallingFigures.Contains(Figure) || Figure->GetDestroying() ||
-            !FindFallTargetOn(Cell, Target, Board, Figures))
-        {
-            return;
-        }
-        StartFalling(Figure, Board.GetCellLocation(Target));
-        Figures.Figures.Add(Figure, Target);
-        CellIndex.Move(Figure, Cell, Target);
-        return;
-    }
-    if (Cell.Y != 0)
-    {
-        return;
-    }
+    StartFalling(Figure, Board.GetCellLocation(Target));
+    Figures.Figures.Add(Figure, Target);
+    CellIndex.Move(Figure, Cell, Target);
+}
+
+void FFallingComponent::FillTopCell(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures)
+{
     const UFigureSetData* Set = Figures.FigureSetData.Get();
     UFigureData* const* Kind = Set != nullptr ? GetRandomByWeight(Set->GetFigures()) : nullptr;
     if (Kind == nullptr)
@@ -147,37 +175,17 @@ void FFallingComponent::ProcessCellOn(FIntPoint Cell, const FGrid& Board, FFigur
     Spawned->SpawnFromAboveEffect();
 }
 
-bool FFallingComponent::FindFallTarget(FIntPoint Cell, FIntPoint& OutTarget) const
+bool FFallingComponent::FindFallTarget(const FFallPaths::FTargets& Targets, FIntPoint& OutTarget,
+                                       const FFigureGrid& Figures) const
 {
-    const std::shared_ptr<FGrid> Board = Grid.lock();
-    const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    return Board != nullptr && Figures != nullptr && FindFallTargetOn(Cell, OutTarget, *Board, *Figures);
-}
-
-bool FFallingComponent::FindFallTargetOn(FIntPoint Cell, FIntPoint& OutTarget, const FGrid& Board,
-                                         const FFigureGrid& Figures) const
-{
-    // Only a cell of the board qualifies: one outside reads as free, and a board left open below would
-    // let a figure fall for ever. The figure test comes first: on a full board it settles most cells.
-    auto Qualifies = [&](FIntPoint Candidate)
+    for (int32 Index = 0; Index < Targets.Num; ++Index)
     {
-        return CellIndex.GetFigureAt(Candidate, Figures.Figures) == nullptr &&
-               Board.GetCells().Contains(Candidate) && Board.GetCellState(Candidate) == ECellState::Free;
-    };
-    for (const int32 Side : {-1, 1})
-    {
-        const FIntPoint Diagonal(Cell.X + Side, Cell.Y + 1);
-        if (Qualifies(Diagonal) && Board.GetCellState({Cell.X + Side, Cell.Y}) == ECellState::Blocked)
+        const FIntPoint Candidate = Targets.Cells[static_cast<size_t>(Index)];
+        if (CellIndex.GetFigureAt(Candidate, Figures.Figures) == nullptr)
         {
-            OutTarget = Diagonal;
+            OutTarget = Candidate;
             return true;
         }
-    }
-    const FIntPoint Below(Cell.X, Cell.Y + 1);
-    if (Qualifies(Below))
-    {
-        OutTarget = Below;
-        return true;
     }
     return false;
 }
@@ -242,7 +250,8 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
     {
         return;
     }
-    FallingFigures.KeySort([this](const AFigure* A, const AFigure* B) { return IsLowerRow(A, B); });
+    FallingFigures.KeySort([&Cells = Figures->Figures](const AFigure* A, const AFigure* B)
+                           { return IsLowerRow(A, B, Cells); });
     for (auto& Falling : FallingFigures)
     {
         // Named, not bound: the lambda below captures them, which a structured binding may not be in C++20.
@@ -258,7 +267,7 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         // Where the figure goes on once it reaches its target: the next cell, or nowhere (it lands).
         auto TakeNextTarget = [&]()
         {
-            if (Cell == nullptr || !FindFallTargetOn(*Cell, Next, *Board, *Figures))
+            if (Cell == nullptr || !FindFallTarget(Paths.GetTargets(*Cell, *Board), Next, *Figures))
             {
                 return false;
             }
@@ -321,14 +330,6 @@ void FFallingComponent::UpdateFalling(float DeltaSeconds)
         Figure->StopFallingEffect(Time);
         Figure->SetFallenState(true);
     }
-}
-
-bool FFallingComponent::IsLowerRow(const AFigure* A, const AFigure* B) const
-{
-    const std::shared_ptr<FFigureGrid> Figures = FigureGrid.lock();
-    const FIntPoint* CellA = Figures != nullptr ? Figures->Figures.Find(const_cast<AFigure*>(A)) : nullptr;
-    const FIntPoint* CellB = Figures != nullptr ? Figures->Figures.Find(const_cast<AFigure*>(B)) : nullptr;
-    return CellA != nullptr && CellB != nullptr && CellA->Y > CellB->Y;
 }
 
 void FFallingComponent::OnFallenStateElapsed(const FFallenStateEntry& Entry)

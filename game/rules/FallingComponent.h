@@ -3,6 +3,7 @@
 #include "core/MathTypes.h"
 #include "core/OrderedMap.h"
 #include "core/WeakObjectPtr.h"
+#include "game/rules/FallPaths.h"
 #include "game/rules/FigureCellIndex.h"
 #include "game/rules/FlowComponent.h"
 
@@ -41,15 +42,10 @@ public:
     ~FFallingComponent() override;
 
     void Tick(float DeltaSeconds);
-    void ProcessCell(FIntPoint Cell);
-    // The cell a figure on Cell falls to next, when there is one.
-    bool FindFallTarget(FIntPoint Cell, FIntPoint& OutTarget) const;
     void StartFalling(AFigure* Figure, const FVector& TargetLocation);
     float GetStartSpeed(AFigure* Figure) const;
     void UpdateSpeed(float DeltaSeconds);
     void UpdateFalling(float DeltaSeconds);
-    // A stands on a lower row than B, so it moves first and frees its cell for B.
-    bool IsLowerRow(const AFigure* A, const AFigure* B) const;
     void OnFallenStateElapsed(const FFallenStateEntry& Entry);
     // Forgets a figure that goes back to the pool: its fall and its fallen-state pause.
     void RemoveFigure(AFigure* Figure);
@@ -69,11 +65,23 @@ public:
     std::vector<AFigure*> LandedFigures;
 
 private:
-    // The operations of the same names, on grids the caller holds for its pass.
-    void ProcessCellOn(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures);
-    bool FindFallTargetOn(FIntPoint Cell, FIntPoint& OutTarget, const FGrid& Board,
-                          const FFigureGrid& Figures) const;
+    // Whether a figure stands on every cell that the pass may move a figure to or fill: then it would
+    // change nothing, and is left out. Asked of the index built for the frame.
+    bool IsSettled(const FFigureGrid& Figures) const;
+    // Starts every figure falling that can, and fills the empty top cells.
+    void RunPass(const FGrid& Board, FFigureGrid& Figures);
+    // The pass's two moves, on grids the caller holds for it: a figure starts falling from Cell to Target;
+    // an empty top cell gets a figure that falls in from above it.
+    void StartFallingTo(AFigure* Figure, FIntPoint Cell, FIntPoint Target, const FGrid& Board,
+                        FFigureGrid& Figures);
+    void FillTopCell(FIntPoint Cell, const FGrid& Board, FFigureGrid& Figures);
+    // The first of a cell's targets that no figure stands on, when there is one: where a figure on the
+    // cell falls to next.
+    bool FindFallTarget(const FFallPaths::FTargets& Targets, FIntPoint& OutTarget,
+                        const FFigureGrid& Figures) const;
 
     // Built for the frame's pass and its moves, which change cells many times over.
     FFigureCellIndex CellIndex;
+    // What the board alone decides of every cell's fall, kept from frame to frame.
+    FFallPaths Paths;
 };

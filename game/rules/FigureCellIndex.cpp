@@ -6,8 +6,8 @@
 
 void FFigureCellIndex::Build(const FGrid& Board, const FFigureMap& Figures)
 {
-    // A board grid is built once and then only read, so its rectangle is measured once.
-    if (&Board != MeasuredBoard || Board.GetCells().Num() != MeasuredCells)
+    // A board grid is only read between its builds, so its rectangle is measured once per build.
+    if (&Board != MeasuredBoard || Board.GetBuildCount() != MeasuredBuild)
     {
         Measure(Board);
     }
@@ -37,17 +37,7 @@ void FFigureCellIndex::Measure(const FGrid& Board)
     Size = {Max.X - Min.X + 1, Max.Y - Min.Y + 1};
     Cells.assign(static_cast<size_t>(Size.X) * static_cast<size_t>(Size.Y), nullptr);
     MeasuredBoard = &Board;
-    MeasuredCells = Board.GetCells().Num();
-}
-
-AFigure* FFigureCellIndex::GetFigureAt(FIntPoint Cell, const FFigureMap& Figures) const
-{
-    if (!bBuilt)
-    {
-        return FFigureGrid::GetFigureAt(Cell, Figures);
-    }
-    AFigure* const* Found = const_cast<FFigureCellIndex*>(this)->Slot(Cell);
-    return Found != nullptr ? *Found : nullptr;
+    MeasuredBuild = Board.GetBuildCount();
 }
 
 void FFigureCellIndex::Move(AFigure* Figure, FIntPoint From, FIntPoint To)
@@ -69,14 +59,4 @@ void FFigureCellIndex::Add(AFigure* Figure, FIntPoint Cell)
     {
         *Target = Figure;
     }
-}
-
-AFigure** FFigureCellIndex::Slot(FIntPoint Cell)
-{
-    const FIntPoint Local(Cell.X - Origin.X, Cell.Y - Origin.Y);
-    if (Local.X < 0 || Local.Y < 0 || Local.X >= Size.X || Local.Y >= Size.Y)
-    {
-        return nullptr;
-    }
-    return &Cells[static_cast<size_t>(Local.Y) * static_cast<size_t>(Size.X) + static_cast<size_t>(Local.X)];
 }

@@ -21,22 +21,46 @@ public:
     // Back to asking the map, for use after the pass that built it.
     void Reset() { bBuilt = false; }
 
-    // Figures stand only on the board's cells, so a cell beyond them has none.
-    AFigure* GetFigureAt(FIntPoint Cell, const FFigureMap& Figures) const;
+    // Figures stand only on the board's cells, so a cell beyond them has none. Inline: a pass asks it
+    // for every cell and its neighbours.
+    AFigure* GetFigureAt(FIntPoint Cell, const FFigureMap& Figures) const
+    {
+        if (!bBuilt)
+        {
+            return FFigureGrid::GetFigureAt(Cell, Figures);
+        }
+        const int32 Index = IndexOf(Cell);
+        return Index >= 0 ? Cells[static_cast<size_t>(Index)] : nullptr;
+    }
     void Move(AFigure* Figure, FIntPoint From, FIntPoint To);
     void Add(AFigure* Figure, FIntPoint Cell);
 
 private:
     // Takes the rectangle of Board's cells and sizes the array for it.
     void Measure(const FGrid& Board);
+    // The place of Cell in the array, or -1 outside the indexed rectangle.
+    int32 IndexOf(FIntPoint Cell) const
+    {
+        const FIntPoint Local(Cell.X - Origin.X, Cell.Y - Origin.Y);
+        if (Local.X < 0 || Local.Y < 0 || Local.X >= Size.X || Local.Y >= Size.Y)
+        {
+            return -1;
+        }
+        return Local.Y * Size.X + Local.X;
+    }
     // The slot of Cell, or none outside the indexed rectangle.
-    AFigure** Slot(FIntPoint Cell);
+    AFigure** Slot(FIntPoint Cell)
+    {
+        const int32 Index = IndexOf(Cell);
+        return Index >= 0 ? &Cells[static_cast<size_t>(Index)] : nullptr;
+    }
 
     std::vector<AFigure*> Cells;
     FIntPoint Origin;
     FIntPoint Size;
     bool bBuilt = false;
-    // The board measured last, only compared: a rule keeps one board grid, built before its first frame.
+    // The board measured last and its build then, only compared: a board's cells change only when it is
+    // built again.
     const FGrid* MeasuredBoard = nullptr;
-    int32 MeasuredCells = -1;
+    int32 MeasuredBuild = -1;
 };

@@ -101,7 +101,8 @@ void FScoreComponent::AddScore(int32 Points, EScoreChangeContext Context,
         }
     }
     const FVector2D Position = ScreenPosition.value_or(FVector2D(0.f, 0.f));
-    for (UUserWidget* Widget : UUISubsystem::GetWidgets<UScoreComponentUI>(Owner.Get()))
+    UUISubsystem::GetWidgets<UScoreComponentUI>(Owner.Get(), Widgets);
+    for (UUserWidget* Widget : Widgets)
     {
         UScoreComponentUI::Execute_SetScore(Widget, CurrentScore, Points, Position, Context);
         if (bNewBest)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AActor;
+class UUserWidget;
 class AFigure;
 class UScoreComponentData;
 
@@ -44,4 +45,6 @@ public:
 private:
     // The match listener, which ends with this component.
     FScopedDelegateHandle MatchedHandle;
+    // Kept between the scores, so that showing one allocates nothing.
+    std::vector<UUserWidget*> Widgets;
 };

@@ -1,5 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/SoftObjectPtr.h"
+#include "audio/AudioStatics.h"
+#include "audio/SoundCue.h"
 #include "backend/HeadlessBackend.h"
 #include "core/Log.h"
 #include "fx/FXStatics.h"
@@ -84,6 +86,37 @@ TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
         EXPECT_FALSE(Particles->IsVisible()) << "the burst ended and went back to the pool";
     }
     EXPECT_EQ(During, 0u) << "allocations in " << Frames << " frames of effects played again";
+    EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
+}
+
+// Sounds played again, one each frame: the headless backend records every play (it keeps each file once
+// and has room for the recordings of a long game) and the audio device lists it, on memory earlier plays
+// left.
+TEST(SteadyFrame, OfSoundsPlayedAgainAllocatesNothing)
+{
+    if (!AllocationCounter::IsCounting())
+    {
+        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
+    }
+    FLogCapture Log;
+    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+    auto Backend = std::make_unique<FHeadlessBackend>(1.f / 64.f);
+    const FHeadlessBackend& Headless = *Backend;
+    FEngine Engine(std::move(Backend), {Project / "content", Project / "config"});
+    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    auto* Cue = FAssetManager::Get()->LoadObject<USoundCue>("/Game/Sounds/Cues/SC_ComboIncreased");
+    ASSERT_NE(Cue, nullptr);
+    constexpr int Frames = 100;
+    std::uint64_t Before = 0;
+    for (int Frame = 0; Frame < 2 * Frames; ++Frame)
+    {
+        Before = Frame == Frames ? AllocationCounter::Count() : Before;
+        UAudioStatics::PlaySound2D(Engine.GetWorld(), Cue);
+        Engine.Tick();
+    }
+    EXPECT_EQ(AllocationCounter::Count() - Before, 0u)
+        << "allocations in " << Frames << " frames with a sound";
+    EXPECT_GE(Headless.GetSounds().size(), 2u * Frames);
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 

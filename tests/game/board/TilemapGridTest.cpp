@@ -108,6 +108,15 @@ TEST_F(TilemapGridTest, OneCellPerBlockColumnByColumnAtTheBlocksCentre)
     EXPECT_EQ(Board.GetCellLocation({-3, 5}), FVector(-192, 0, 320));
 }
 
+// Rules keep what they work out from the cells until the grid is built again: each build counts.
+TEST_F(TilemapGridTest, EveryBuildIsCounted)
+{
+    FTilemapGrid& Board = Build(8, 8, {{"base", Filled(8, 8, Gem)}});
+    EXPECT_EQ(Board.GetBuildCount(), 1);
+    Board.Build();
+    EXPECT_EQ(Board.GetBuildCount(), 2);
+}
+
 TEST_F(TilemapGridTest, TheLastTileOfABlockDecidesItsState)
 {
     // 6 x 6 tiles: block (0, 0) is tiles 2..3; its last tile is (3, 3).

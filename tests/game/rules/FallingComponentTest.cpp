@@ -100,6 +100,35 @@ TEST_F(FallingComponentTest, FiguresSlideBesideBlockedCellsAndStayOnTheBoard)
     EXPECT_TRUE(StandsOnItsCell({0, 2})) << "nothing below the bottom row is a cell";
 }
 
+// What the pass keeps of the board lasts until the board is built again: then the falls follow the new
+// cells, even when there are as many of them as before.
+TEST_F(FallingComponentTest, ABoardBuiltAgainIsFallenOnAsItIsNow)
+{
+    struct FCase
+    {
+        const char* Name;
+        std::vector<std::string> Rebuilt;
+        std::vector<std::string> Settled;
+    };
+    const std::vector<FCase> Cases = {
+        {"the blocked cell became free", {"R", ".", "."}, {"P", "P", "R"}},
+        {"the column became a row", {"R#."}, {"R#P"}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        TearDown();
+        SetUp();
+        StartFlow({"R", "#", "."});
+        Step(2);
+        ASSERT_EQ(Rows(), (std::vector<std::string>{"R", "#", "."})) << Case.Name << ": nothing to fall to";
+        Grid->Rebuild(Case.Rebuilt);
+        ASSERT_TRUE(StepUntilStill()) << Case.Name;
+        EXPECT_EQ(Rows(), Case.Settled) << Case.Name;
+        EXPECT_EQ(Figures->Figures.Num(), static_cast<int32>(Case.Settled.size() == 1 ? 2 : 3))
+            << Case.Name << ": one figure on each filled cell";
+    }
+}
+
 TEST_F(FallingComponentTest, ALandedFigureIsAMatchCandidateOnceItsFallenStateIsOver)
 {
     struct FCase

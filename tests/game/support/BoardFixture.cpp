@@ -3,7 +3,6 @@
 #include "assets/DeveloperSettings.h"
 #include "audio/AudioAssets.h"
 #include "core/Format.h"
-#include "world/ForceFeedbackEffect.h"
 #include "game/board/ScreenSpace.h"
 #include "game/data/FigureData.h"
 #include "game/data/FigureSetData.h"
@@ -19,6 +18,7 @@
 #include "support/SoundFiles.h"
 #include "world/CameraComponent.h"
 #include "world/FeedbackRequests.h"
+#include "world/ForceFeedbackEffect.h"
 #include "world/GameInstance.h"
 #include "world/GameViewportClient.h"
 #include "world/PlayerController.h"
@@ -105,6 +105,19 @@ void URecordingWidget::FinishGame(int32 ScoreResult, int32 CurrentScore)
 
 FTextGrid::FTextGrid(const std::vector<std::string>& Rows)
 {
+    ReadRows(Rows);
+}
+
+void FTextGrid::Rebuild(const std::vector<std::string>& Rows)
+{
+    ReadRows(Rows);
+    CountBuild();
+}
+
+void FTextGrid::ReadRows(const std::vector<std::string>& Rows)
+{
+    Cells.Empty();
+    Size = {};
     for (int32 X = 0; X < static_cast<int32>(Rows.empty() ? 0 : Rows[0].size()); ++X)
     {
         for (int32 Y = 0; Y < static_cast<int32>(Rows.size()); ++Y)

@@ -77,6 +77,8 @@ class FTextGrid : public FGrid
 public:
     explicit FTextGrid(const std::vector<std::string>& Rows);
     void Build() override {}
+    // The board built again from other rows, as a level's board grid is built again from its map.
+    void Rebuild(const std::vector<std::string>& Rows);
     const TOrderedMap<FIntPoint, FGridCell>& GetCells() const override { return Cells; }
     FIntPoint GetSize() const override { return Size; }
     FVector GetCellStep() const override { return {128.f, 0.f, 128.f}; }
@@ -84,6 +86,8 @@ public:
     ECellState GetCellState(FIntPoint Cell) const override;
 
 private:
+    void ReadRows(const std::vector<std::string>& Rows);
+
     TOrderedMap<FIntPoint, FGridCell> Cells;
     FIntPoint Size;
 };
