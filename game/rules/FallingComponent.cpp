@@ -125,25 +125,29 @@ void FFallingComponent::RunPass(const FGrid& Board, FFigureGrid& Figures)
     const std::vector<FFallPaths::FPath>& Cells = Paths.GetPaths();
     for (auto Path = Cells.rbegin(); Path != Cells.rend(); ++Path)
     {
-        if (!Path->bFree)
+        if (Path->bFree)
         {
-            continue;
+            ProcessCell(*Path, Board, Figures);
         }
-        AFigure* Figure = CellIndex.GetFigureAt(Path->Cell, Figures.Figures);
-        if (Figure != nullptr && !Figure->IsPendingKill())
+    }
+}
+
+void FFallingComponent::ProcessCell(const FFallPaths::FPath& Path, const FGrid& Board, FFigureGrid& Figures)
+{
+    AFigure* Figure = CellIndex.GetFigureAt(Path.Cell, Figures.Figures);
+    if (Figure != nullptr && !Figure->IsPendingKill())
+    {
+        FIntPoint Target;
+        // The questions have no effects, so the cheapest come first.
+        if (!Figure->GetDestroying() && FindFallTarget(Path.Targets, Target, Figures) &&
+            !FallingFigures.Contains(Figure))
         {
-            FIntPoint Target;
-            // The questions have no effects, so the cheapest come first.
-            if (!Figure->GetDestroying() && FindFallTarget(Path->Targets, Target, Figures) &&
-                !FallingFigures.Contains(Figure))
-            {
-                StartFallingTo(Figure, Path->Cell, Target, Board, Figures);
-            }
+            StartFallingTo(Figure, Path.Cell, Target, Board, Figures);
         }
-        else if (Path->Cell.Y == 0)
-        {
-            FillTopCell(Path->Cell, Board, Figures);
-        }
+    }
+    else if (Path.Cell.Y == 0)
+    {
+        FillTopCell(Path.Cell, Board, Figures);
     }
 }
 

@@ -70,6 +70,9 @@ private:
     bool IsSettled(const FFigureGrid& Figures) const;
     // Starts every figure falling that can, and fills the empty top cells.
     void RunPass(const FGrid& Board, FFigureGrid& Figures);
+    // One free cell of the pass: its figure starts falling when a target below is open, or an empty top
+    // cell is filled.
+    void ProcessCell(const FFallPaths::FPath& Path, const FGrid& Board, FFigureGrid& Figures);
     // The pass's two moves, on grids the caller holds for it: a figure starts falling from Cell to Target;
     // an empty top cell gets a figure that falls in from above it.
     void StartFallingTo(AFigure* Figure, FIntPoint Cell, FIntPoint Target, const FGrid& Board,
