@@ -10,6 +10,7 @@
 #include "paper2d/PaperTileMap.h"
 #include "paper2d/PaperTileMapComponent.h"
 #include "paper2d/PaperTileSet.h"
+#include "support/PictureFiles.h"
 #include "support/TempFolder.h"
 #include "ui/Image.h"
 #include "ui/TextBlock.h"
@@ -30,13 +31,6 @@
 
 namespace
 {
-std::string Png(uint8 Size)
-{
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                    'I',  'H', 'D', 'R', 0,    0,    0,    Size, 0, 0, 0, Size};
-    return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
-}
-
 // Holds the view 10 units to the right of the camera and rolled by Roll degrees until it is let go.
 class UHoldShake : public UCameraShakeBase
 {
@@ -117,8 +111,8 @@ void UHoldShake::DescribeClass(TClassBuilder<UHoldShake>&) {}
 
 TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
 {
-    Content.Write("T_A.png", Png(40));
-    Content.Write("T_B.png", Png(20));
+    Content.Write("T_A.png", MakePngHeader(40));
+    Content.Write("T_B.png", MakePngHeader(20));
     StartWorld({1920, 1080});
 
     // (name, texture, priority, depth): spawned in this order.
@@ -152,7 +146,7 @@ TEST_F(FrameBuilderTest, DrawsByPriorityThenDepthThenSpawnOrder)
 // among them), and a frame that moves one back: each frame comes out in the same order as a full sort.
 TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
 {
-    Content.Write("T_A.png", Png(10));
+    Content.Write("T_A.png", MakePngHeader(10));
     StartWorld({1920, 1080});
     // (priority, depth) in spawn order; each sprite's X is its spawn index, to tell them apart.
     std::pair<int32, float> Sprites[] = {{3, 10.f}, {4, 10.f}, {3, 10.f}, {2, 30.f}, {3, 20.f},
@@ -202,7 +196,7 @@ TEST_F(FrameBuilderTest, PutsQuadsMetInManyRunsInDrawingOrder)
 // where they land follows every frame: its component moved, a second component showing the same map.
 TEST_F(FrameBuilderTest, DrawsTileLayersAnewWhenTheyChangeOrMove)
 {
-    Content.Write("T_Tiles.png", Png(128));
+    Content.Write("T_Tiles.png", MakePngHeader(128));
     Content.Write("Tiles.tsj", R"({"type": "tileset", "name": "Tiles", "tilewidth": 64, "tileheight": 64,
         "tilecount": 2, "columns": 2, "image": "T_Tiles.png", "imagewidth": 128, "imageheight": 64})");
     Content.Write("Board.tmj", R"({"type": "map", "orientation": "orthogonal", "width": 2, "height": 1,
@@ -257,7 +251,7 @@ TEST_F(FrameBuilderTest, DrawsTileLayersAnewWhenTheyChangeOrMove)
 // scene that follow their actor.
 TEST_F(FrameBuilderTest, DrawsASpritesMaterialColourAndTheLabelsOfTheScene)
 {
-    Content.Write("T_A.png", Png(40));
+    Content.Write("T_A.png", MakePngHeader(40));
     StartWorld({960, 540});
     AActor* Actor = SpawnSprite("figure", "/Game/T_A", 0, {100.f, 4000.f, 50.f});
     auto* Material = Cast<UMaterialInstanceDynamic>(
@@ -289,8 +283,8 @@ TEST_F(FrameBuilderTest, DrawsASpritesMaterialColourAndTheLabelsOfTheScene)
 // Every frame is built into the memory of the last: nothing of an earlier frame may show in a later one.
 TEST_F(FrameBuilderTest, EachFrameShowsOnlyWhatIsThereNow)
 {
-    Content.Write("T_A.png", Png(40));
-    Content.Write("T_B.png", Png(20));
+    Content.Write("T_A.png", MakePngHeader(40));
+    Content.Write("T_B.png", MakePngHeader(20));
     StartWorld({1920, 1080});
     AActor* Near = SpawnSprite("near", "/Game/T_A", 0, {0.f, 500.f, 0.f});
     SpawnSprite("far", "/Game/T_B", 0, {100.f, 100.f, 0.f});
@@ -320,8 +314,8 @@ TEST_F(FrameBuilderTest, EachFrameShowsOnlyWhatIsThereNow)
 
 TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
 {
-    Content.Write("T_A.png", Png(40));
-    Content.Write("T_Box.png", Png(20));
+    Content.Write("T_A.png", MakePngHeader(40));
+    Content.Write("T_Box.png", MakePngHeader(20));
     StartWorld({960, 540});
     FAssetManager& Assets = *Manager;
     auto* Actor = World->SpawnActor<AActor>();
@@ -367,7 +361,7 @@ TEST_F(FrameBuilderTest, DrawsTheWidgetsAfterTheSceneWithTheirOwnTextures)
 
 TEST_F(FrameBuilderTest, AShakenViewMovesAndTurnsTheWholeScene)
 {
-    Content.Write("T_A.png", Png(40));
+    Content.Write("T_A.png", MakePngHeader(40));
     StartWorld({1920, 1080});
     SpawnSprite("left", "/Game/T_A", 0, {-200.f, 0.f, 0.f});
     SpawnSprite("right", "/Game/T_A", 0, {200.f, 0.f, 100.f});
@@ -412,7 +406,7 @@ TEST_F(FrameBuilderTest, AShakenViewMovesAndTurnsTheWholeScene)
 
 TEST_F(FrameBuilderTest, ParticlesAreDrawnWhereTheyAreInTheirColourAndSize)
 {
-    Content.Write("T_Spark.png", Png(64));
+    Content.Write("T_Spark.png", MakePngHeader(64));
     StartWorld({1920, 1080});
     auto* System = NewObject<UParticleSystem>(World);
     FParticleEmitter Glow;

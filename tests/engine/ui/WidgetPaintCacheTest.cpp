@@ -1,5 +1,6 @@
 #include "assets/Texture2D.h"
 #include "engine/world/WorldTestSupport.h"
+#include "support/PictureFiles.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -17,13 +18,6 @@
 
 namespace
 {
-std::string Png(uint8 Size)
-{
-    const unsigned char Header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                    'I',  'H', 'D', 'R', 0,    0,    0,    Size, 0, 0, 0, Size};
-    return std::string(reinterpret_cast<const char*>(Header), sizeof(Header));
-}
-
 // A screen nested in another, as the game's screens sit in its root screen.
 class UCacheInner : public UUserWidget
 {
@@ -119,8 +113,8 @@ protected:
         FWorldTest::SetUp();
         World->InitializeSubsystems();
         std::string Error;
-        UCacheScreen::BoxTexture = UTexture2D::LoadPng(Content.Write("T_Box.png", Png(16)), Error);
-        OtherTexture = UTexture2D::LoadPng(Content.Write("T_Other.png", Png(32)), Error);
+        UCacheScreen::BoxTexture = UTexture2D::LoadPng(Content.Write("T_Box.png", MakePngHeader(16)), Error);
+        OtherTexture = UTexture2D::LoadPng(Content.Write("T_Other.png", MakePngHeader(32)), Error);
         ASSERT_NE(UCacheScreen::BoxTexture, nullptr) << Error;
         ASSERT_NE(OtherTexture, nullptr) << Error;
     }
