@@ -25,10 +25,33 @@ std::vector<FPendingIdentity>& PendingIdentities()
     return Stack;
 }
 
-FName MakeUniqueName(UClass* Class)
+// The names made for objects created without one, by class. A freed object's made name goes back to its
+// class and is given to the next object of that class, so the name table holds as many made names as
+// objects of a class were ever alive at once, not one for every object ever made: a level played again
+// and again, or a camera shake made for every match, would otherwise grow it for as long as the game runs.
+struct FMadeNames
 {
-    static std::unordered_map<UClass*, int32> Counters;
-    return FName(Format("{}_{}", Class->GetName(), Counters[Class]++));
+    int32 Next = 0;
+    std::vector<FName> Spare;
+};
+
+std::unordered_map<const UClass*, FMadeNames>& MadeNames()
+{
+    // Never destroyed: objects may still be freed while the process exits.
+    static auto* Names = new std::unordered_map<const UClass*, FMadeNames>();
+    return *Names;
+}
+
+FName MakeUniqueName(const UClass* Class)
+{
+    FMadeNames& Names = MadeNames()[Class];
+    if (!Names.Spare.empty())
+    {
+        const FName Name = Names.Spare.back();
+        Names.Spare.pop_back();
+        return Name;
+    }
+    return FName(Format("{}_{}", Class->GetName(), Names.Next++));
 }
 } // namespace
 
@@ -37,7 +60,9 @@ class FObjectFactory
 public:
     static UObject* Make(UObject* Outer, UClass* Class, FName Name, uint32 Flags)
     {
-        PendingIdentities().push_back({Class, Outer, Name.IsNone() ? MakeUniqueName(Class) : Name, Flags});
+        PendingIdentities().push_back(
+            Name.IsNone() ? FPendingIdentity{Class, Outer, MakeUniqueName(Class), Flags | RF_MadeName}
+                          : FPendingIdentity{Class, Outer, Name, Flags});
         UObject* Object = Class->GetFactory()();
         // A class asset's objects start from its defaults; a C++ class's constructor already set them.
         if (!Class->IsNative() && (Flags & RF_ClassDefaultObject) == 0 &&
@@ -91,6 +116,10 @@ UObject::~UObject()
     if (IsClassDefaultObject() && Class != nullptr)
     {
         Class->SetDefaultObject(nullptr);
+    }
+    if (HasAnyFlags(RF_MadeName) && Class != nullptr)
+    {
+        MadeNames()[Class].Spare.push_back(Name);
     }
     FObjectArray::Get().Remove(InternalIndex);
 }

@@ -16,6 +16,9 @@ enum EObjectFlags : uint32
     RF_PendingKill = 1u << 1,
     // Loaded from content; lives as long as the process.
     RF_Asset = 1u << 2,
+    // The object was made without a name and got one of its class's made names, which it gives back when
+    // it is freed.
+    RF_MadeName = 1u << 3,
 };
 
 // The base of every reflected object. An object is made by NewObject, owned by its outer (an object

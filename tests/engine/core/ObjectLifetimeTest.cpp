@@ -91,3 +91,29 @@ TEST(OrderedMap, ANewKeyTakesTheMostRecentlyFreedSlot)
     EXPECT_EQ(*Map.Find(12), 'z');
     EXPECT_EQ(Map.Find(1), nullptr);
 }
+
+// A name made for an object created without one goes back to its class when the object is freed, so that
+// making and freeing objects for as long as the game runs does not grow the name table.
+TEST(ObjectLifetime, AFreedObjectsMadeNameIsGivenToTheNextObjectOfItsClass)
+{
+    auto* First = NewObject<UTracked>();
+    auto* Second = NewObject<UTracked>();
+    EXPECT_NE(First->GetFName(), Second->GetFName()) << "objects alive at once have names of their own";
+    const FName FirstName = First->GetFName();
+    First->MarkPendingKill();
+    CollectGarbage();
+
+    auto* Next = NewObject<UTracked>();
+    EXPECT_EQ(Next->GetFName(), FirstName);
+    auto* Named = NewObject<UTracked>(nullptr, nullptr, FName("TrackedByName"));
+    Named->MarkPendingKill();
+    CollectGarbage();
+    auto* AfterNamed = NewObject<UTracked>();
+    EXPECT_NE(AfterNamed->GetFName(), FName("TrackedByName")) << "a given name is not handed on";
+
+    for (UTracked* Object : {Second, Next, AfterNamed})
+    {
+        Object->MarkPendingKill();
+    }
+    CollectGarbage();
+}
