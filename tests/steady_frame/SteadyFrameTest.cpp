@@ -20,31 +20,58 @@
 #include "world/World.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+
+namespace
+{
+// The default level on a headless engine at 1/64 s, and the count of what its frames allocate.
+class SteadyFrame : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!AllocationCounter::IsCounting())
+        {
+            GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
+        }
+    }
+
+    // Whether the level started; the engine and its backend stay for the test.
+    bool Start(std::optional<uint32> Seed = {})
+    {
+        const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
+        auto Owned = std::make_unique<FHeadlessBackend>(1.f / 64.f);
+        Backend = Owned.get();
+        Engine.emplace(std::move(Owned), FEngineSetup{Project / "content", Project / "config", Seed});
+        return Engine->Start();
+    }
+
+    // The allocations of Frames frames.
+    std::uint64_t AllocationsOver(int Frames)
+    {
+        const std::uint64_t Before = AllocationCounter::Count();
+        for (int Frame = 0; Frame < Frames; ++Frame)
+        {
+            Engine->Tick();
+        }
+        return AllocationCounter::Count() - Before;
+    }
+
+    FLogCapture Log;
+    FHeadlessBackend* Backend = nullptr;
+    std::optional<FEngine> Engine;
+};
+} // namespace
 
 // Once the first frames have sized the frame's lists, a frame of the default level that nobody plays builds
 // everything in memory that earlier frames left, so that play never waits for the allocator.
-TEST(SteadyFrame, OfTheDefaultLevelAllocatesNothing)
+TEST_F(SteadyFrame, OfTheDefaultLevelAllocatesNothing)
 {
-    if (!AllocationCounter::IsCounting())
-    {
-        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
-    }
-    FLogCapture Log;
-    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
-    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    ASSERT_TRUE(Start()) << Log.Joined();
     constexpr int Frames = 100;
-    for (int Frame = 0; Frame < Frames; ++Frame)
-    {
-        Engine.Tick();
-    }
-    const std::uint64_t Before = AllocationCounter::Count();
-    for (int Frame = 0; Frame < Frames; ++Frame)
-    {
-        Engine.Tick();
-    }
-    EXPECT_EQ(AllocationCounter::Count() - Before, 0u) << "allocations in " << Frames << " steady frames";
-    EXPECT_GE(Engine.GetLastFrame().Quads.size(), 2u) << "the frames showed the level";
+    AllocationsOver(Frames);
+    EXPECT_EQ(AllocationsOver(Frames), 0u) << "allocations in " << Frames << " steady frames";
+    EXPECT_GE(Engine->GetLastFrame().Quads.size(), 2u) << "the frames showed the level";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 
@@ -52,17 +79,10 @@ TEST(SteadyFrame, OfTheDefaultLevelAllocatesNothing)
 // life after their first frame, drawn every frame, on the memory their earlier plays left (the frame
 // description's recycled texture names settle over two plays). (Rumble is left out:
 // the headless backend records every frame of it, which is its purpose.)
-TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
+TEST_F(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
 {
-    if (!AllocationCounter::IsCounting())
-    {
-        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
-    }
-    FLogCapture Log;
-    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    FEngine Engine(std::make_unique<FHeadlessBackend>(1.f / 64.f), {Project / "content", Project / "config"});
-    ASSERT_TRUE(Engine.Start()) << Log.Joined();
-    UWorld* World = Engine.GetWorld();
+    ASSERT_TRUE(Start()) << Log.Joined();
+    UWorld* World = Engine->GetWorld();
     auto* Burst = FAssetManager::Get()->LoadObject<UParticleSystem>("/Game/FX/Particles/P_Destroy");
     UClass* Shake =
         TSoftClassPtr<UCameraShakeBase>("/Game/FX/Shakes/CS_Explode.CS_Explode_C").LoadSynchronous();
@@ -76,13 +96,8 @@ TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
         Particles->SetColorParameter("Color", {1.f, 0.2f, 0.2f, 1.f});
         UGameplayStatics::PlayWorldCameraShake(World, Shake, {}, 0.f, 100000.f);
         // The first frame may name the sprite's texture file where an earlier frame kept a shorter name.
-        Engine.Tick();
-        const std::uint64_t Before = AllocationCounter::Count();
-        for (int Frame = 1; Frame < Frames; ++Frame)
-        {
-            Engine.Tick();
-        }
-        During = AllocationCounter::Count() - Before;
+        Engine->Tick();
+        During = AllocationsOver(Frames - 1);
         EXPECT_FALSE(Particles->IsVisible()) << "the burst ended and went back to the pool";
     }
     EXPECT_EQ(During, 0u) << "allocations in " << Frames << " frames of effects played again";
@@ -92,18 +107,9 @@ TEST(SteadyFrame, OfEffectsPlayedAgainAllocatesNothing)
 // Sounds played again, one each frame: the headless backend records every play (it keeps each file once
 // and has room for the recordings of a long game) and the audio device lists it, on memory earlier plays
 // left.
-TEST(SteadyFrame, OfSoundsPlayedAgainAllocatesNothing)
+TEST_F(SteadyFrame, OfSoundsPlayedAgainAllocatesNothing)
 {
-    if (!AllocationCounter::IsCounting())
-    {
-        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
-    }
-    FLogCapture Log;
-    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    auto Backend = std::make_unique<FHeadlessBackend>(1.f / 64.f);
-    const FHeadlessBackend& Headless = *Backend;
-    FEngine Engine(std::move(Backend), {Project / "content", Project / "config"});
-    ASSERT_TRUE(Engine.Start()) << Log.Joined();
+    ASSERT_TRUE(Start()) << Log.Joined();
     auto* Cue = FAssetManager::Get()->LoadObject<USoundCue>("/Game/Sounds/Cues/SC_ComboIncreased");
     ASSERT_NE(Cue, nullptr);
     constexpr int Frames = 100;
@@ -111,31 +117,22 @@ TEST(SteadyFrame, OfSoundsPlayedAgainAllocatesNothing)
     for (int Frame = 0; Frame < 2 * Frames; ++Frame)
     {
         Before = Frame == Frames ? AllocationCounter::Count() : Before;
-        UAudioStatics::PlaySound2D(Engine.GetWorld(), Cue);
-        Engine.Tick();
+        UAudioStatics::PlaySound2D(Engine->GetWorld(), Cue);
+        Engine->Tick();
     }
     EXPECT_EQ(AllocationCounter::Count() - Before, 0u)
         << "allocations in " << Frames << " frames with a sound";
-    EXPECT_GE(Headless.GetSounds().size(), 2u * Frames);
+    EXPECT_GE(Backend->GetSounds().size(), 2u * Frames);
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
 
 // A frame of play with the button held on a figure that the press selected (the level's data drops the
 // selection on release): the cursor-over trace, the hover and drag steps and the selected figure's
 // animation run every frame, on the memory earlier frames left.
-TEST(SteadyFrame, OfPlayWithAFigureHeldUnderThePointerAllocatesNothing)
+TEST_F(SteadyFrame, OfPlayWithAFigureHeldUnderThePointerAllocatesNothing)
 {
-    if (!AllocationCounter::IsCounting())
-    {
-        GTEST_SKIP() << "under the sanitizer, operator new is the sanitizer's and is not counted";
-    }
-    FLogCapture Log;
-    const std::filesystem::path Project(PELLMAR_SOURCE_DIR);
-    auto Backend = std::make_unique<FHeadlessBackend>(1.f / 64.f);
-    FHeadlessBackend& Headless = *Backend;
-    FEngine Engine(std::move(Backend), {Project / "content", Project / "config", 20261226u});
-    ASSERT_TRUE(Engine.Start()) << Log.Joined();
-    UWorld* World = Engine.GetWorld();
+    ASSERT_TRUE(Start(20261226u)) << Log.Joined();
+    UWorld* World = Engine->GetWorld();
     const FFlow_Match* Flow = nullptr;
     World->ForEachActor<AGame>([&Flow](AGame* Game) { Flow = dynamic_cast<FFlow_Match*>(Game->GetFlow()); });
     ASSERT_TRUE(Flow != nullptr && Flow->SelectComponent != nullptr && Flow->FigureGrid != nullptr);
@@ -156,16 +153,11 @@ TEST(SteadyFrame, OfPlayWithAFigureHeldUnderThePointerAllocatesNothing)
                 Frame == Frames ? FPlatformEvent::EKind::PointerMove : FPlatformEvent::EKind::PointerDown;
             Event.Position = World->GetFirstPlayerController()->GetViewProjection()->WorldToScreen(
                 Held->GetActorLocation());
-            Headless.QueueEvent(Event);
+            Backend->QueueEvent(Event);
         }
-        Engine.Tick();
+        Engine->Tick();
     }
     ASSERT_EQ(Flow->SelectComponent->SelectedFigure.Get(), Held) << "the press selected the figure";
-    const std::uint64_t Before = AllocationCounter::Count();
-    for (int Frame = 0; Frame < Frames; ++Frame)
-    {
-        Engine.Tick();
-    }
-    EXPECT_EQ(AllocationCounter::Count() - Before, 0u) << "allocations in " << Frames << " frames of play";
+    EXPECT_EQ(AllocationsOver(Frames), 0u) << "allocations in " << Frames << " frames of play";
     EXPECT_FALSE(Log.HasErrors()) << Log.Joined();
 }
